@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// Media made at test time with the real ffmpeg. Each helper writes the file at path and
+// returns true when ffmpeg succeeded.
+namespace fixtures {
+
+// Runs ffmpeg with -y -loglevel error and the given arguments (the output path last).
+bool runFfmpeg(const QStringList& arguments);
+
+// A short clip: test pattern video (320x240) and, when withAudio, a sine tone.
+bool makeVideo(const QString& path, double seconds, bool withAudio = true);
+
+// A sine tone only.
+bool makeAudio(const QString& path, double seconds);
+
+// Writes bytes to a file; true on success.
+bool writeFile(const QString& path, const QByteArray& bytes);
+
+} // namespace fixtures
