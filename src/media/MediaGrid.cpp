@@ -1,0 +1,123 @@
+#include "media/MediaGrid.h"
+
+#include <QHeaderView>
+
+#include <algorithm>
+
+MediaGrid::MediaGrid(QWidget* parent) : QTableWidget(parent)
+{
+    setColumnCount(ColumnCount);
+    setRowCount(1);
+    setHorizontalHeaderLabels({QStringLiteral("File name"), QStringLiteral("File size (bytes)"),
+                               QStringLiteral("Video"), QStringLiteral("Audio"),
+                               QStringLiteral("Duration (hh:mm:ss)")});
+    verticalHeader()->hide();
+    verticalHeader()->setDefaultSectionSize(20);
+    horizontalHeader()->setDefaultSectionSize(100);
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    horizontalHeader()->setStretchLastSection(false);
+    horizontalHeader()->setHighlightSections(false);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::ContiguousSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setShowGrid(true);
+    setWordWrap(false);
+    setTextElideMode(Qt::ElideMiddle);
+    setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+    ApplyColumnWidths();
+}
+
+void MediaGrid::SetRowCount(int count)
+{
+    setRowCount(std::max(count, 2) - 1);
+}
+
+QString MediaGrid::Cell(int column, int row) const
+{
+    if (row == 0)
+        return horizontalHeaderItem(column) ? horizontalHeaderItem(column)->text() : QString();
+    const QTableWidgetItem* cell = item(row - 1, column);
+    return cell ? cell->text() : QString();
+}
+
+void MediaGrid::SetCell(int column, int row, const QString& text)
+{
+    if (row < 1 || row >= RowCount() || column < 0 || column >= ColumnCount)
+        return;
+    if (QTableWidgetItem* cell = item(row - 1, column)) {
+        cell->setText(text);
+        return;
+    }
+    auto* cell = new QTableWidgetItem(text);
+    if (column != FileName)
+        cell->setTextAlignment(column == FileSize ? Qt::AlignRight | Qt::AlignVCenter
+                                                  : Qt::AlignCenter);
+    setItem(row - 1, column, cell);
+}
+
+bool MediaGrid::IsEmptyList() const
+{
+    return RowCount() == 2 && Cell(FileName, 1).isEmpty();
+}
+
+int MediaGrid::SelectionTop() const
+{
+    const QList<QTableWidgetSelectionRange> ranges = selectedRanges();
+    if (ranges.isEmpty())
+        return currentRow() + 1;
+    int top = ranges.first().topRow();
+    for (const QTableWidgetSelectionRange& range : ranges)
+        top = std::min(top, range.topRow());
+    return top + 1;
+}
+
+int MediaGrid::SelectionBottom() const
+{
+    const QList<QTableWidgetSelectionRange> ranges = selectedRanges();
+    if (ranges.isEmpty())
+        return currentRow() + 1;
+    int bottom = ranges.first().bottomRow();
+    for (const QTableWidgetSelectionRange& range : ranges)
+        bottom = std::max(bottom, range.bottomRow());
+    return bottom + 1;
+}
+
+void MediaGrid::SelectListRow(int row)
+{
+    if (row >= 1 && row < RowCount())
+        selectRow(row - 1);
+}
+
+void MediaGrid::ApplyColumnWidths()
+{
+    setColumnWidth(FileSize, 90);
+    setColumnWidth(Video, 30);
+    setColumnWidth(Audio, 30);
+    setColumnWidth(Duration, 110);
+    setColumnWidth(FileName, viewport()->width() - 264);
+}
+
+void MediaGrid::DeleteListRow(int row)
+{
+    if (RowCount() == 2 && row == 1) {
+        ClearList();
+        return;
+    }
+    if (row < 1 || row >= RowCount())
+        return;
+    removeRow(row - 1);
+}
+
+void MediaGrid::ClearList()
+{
+    SetRowCount(2);
+    for (int column = 0; column < ColumnCount; ++column)
+        SetCell(column, 1, QString());
+}
+
+void MediaGrid::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    QTableWidget::mouseDoubleClickEvent(event);
+    emit doubleClicked();
+}

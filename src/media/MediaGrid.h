@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QTableWidget>
+
+// The media list's grid. It numbers rows the way the rest of the program does: row 0 is the
+// fixed header row (the table's horizontal header), data rows start at 1, and there is
+// always at least one data row; an empty list is one data row with empty cells (the
+// placeholder row). The grid is the list's storage: cells hold the row texts.
+class MediaGrid : public QTableWidget {
+    Q_OBJECT
+public:
+    enum Column { FileName = 0, FileSize = 1, Video = 2, Audio = 3, Duration = 4, ColumnCount = 5 };
+
+    explicit MediaGrid(QWidget* parent = nullptr);
+
+    // Number of rows including the header row (at least 2).
+    int RowCount() const { return rowCount() + 1; }
+    // Rows beyond the current ones are added empty; the count never drops below 2.
+    void SetRowCount(int count);
+
+    QString Cell(int column, int row) const;
+    void SetCell(int column, int row, const QString& text);
+
+    // True when the list holds only the placeholder row.
+    bool IsEmptyList() const;
+
+    // The selected range of whole rows as the list numbers them (0 when nothing is selected).
+    int SelectionTop() const;
+    int SelectionBottom() const;
+    // Selects the single data row (selectRow in list numbering).
+    void SelectListRow(int row);
+
+    // Columns 1 to 4 get 90, 30, 30 and 110 pixels, column 0 the rest of the client width.
+    void ApplyColumnWidths();
+
+    // Removes one data row; the last data row is emptied, never removed.
+    void DeleteListRow(int row);
+    // Back to the placeholder row alone.
+    void ClearList();
+
+signals:
+    // A double-click anywhere in the grid.
+    void doubleClicked();
+
+protected:
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+};
