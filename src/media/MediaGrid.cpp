@@ -1,6 +1,7 @@
 #include "media/MediaGrid.h"
 
 #include <QHeaderView>
+#include <QScrollBar>
 
 #include <algorithm>
 
@@ -11,6 +12,10 @@ MediaGrid::MediaGrid(QWidget* parent) : QTableWidget(parent)
     setHorizontalHeaderLabels({QStringLiteral("File name"), QStringLiteral("File size (bytes)"),
                                QStringLiteral("Video"), QStringLiteral("Audio"),
                                QStringLiteral("Duration (hh:mm:ss)")});
+    QFont listFont = font();
+    listFont.setPixelSize(11);
+    setFont(listFont);
+    horizontalHeader()->setFont(listFont);
     verticalHeader()->hide();
     verticalHeader()->setDefaultSectionSize(20);
     horizontalHeader()->setDefaultSectionSize(100);
@@ -95,7 +100,17 @@ void MediaGrid::ApplyColumnWidths()
     setColumnWidth(Video, 30);
     setColumnWidth(Audio, 30);
     setColumnWidth(Duration, 110);
-    setColumnWidth(FileName, viewport()->width() - 264);
+    setColumnWidth(FileName, ClientWidth() - 264);
+}
+
+// The width inside the frame and beside a shown vertical scroll bar. It is computed from the
+// grid's own geometry so that it is right before the grid has been shown.
+int MediaGrid::ClientWidth() const
+{
+    int width = contentsRect().width();
+    if (verticalScrollBar()->isVisible())
+        width -= verticalScrollBar()->width();
+    return width;
 }
 
 void MediaGrid::DeleteListRow(int row)

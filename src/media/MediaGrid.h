@@ -33,6 +33,9 @@ public:
     // Columns 1 to 4 get 90, 30, 30 and 110 pixels, column 0 the rest of the client width.
     void ApplyColumnWidths();
 
+    // The width of the cells' area: inside the frame, beside a shown vertical scroll bar.
+    int ClientWidth() const;
+
     // Removes one data row; the last data row is emptied, never removed.
     void DeleteListRow(int row);
     // Back to the placeholder row alone.

@@ -1,0 +1,18 @@
+#include "shell/PelloraApplication.h"
+
+#include "shell/GuardedHandler.h"
+
+PelloraApplication::PelloraApplication(int& argc, char** argv, UserDialogs& dialogs)
+    : QApplication(argc, argv), dialogs_(dialogs)
+{
+    setApplicationName(QStringLiteral("pellora-media-converter"));
+    setApplicationDisplayName(QStringLiteral("Pellora Media Converter"));
+    setApplicationVersion(QStringLiteral("0.9"));
+}
+
+bool PelloraApplication::notify(QObject* receiver, QEvent* event)
+{
+    bool handled = false;
+    RunGuarded(dialogs_, activeWindow(), [&] { handled = QApplication::notify(receiver, event); });
+    return handled;
+}

@@ -1,0 +1,145 @@
+// The main window's life cycle, its idle and busy states and the Start rule.
+#include "shell/frmMain.h"
+
+#include "media/MediaGrid.h"
+#include "platform/UserDialogs.h"
+#include "shell/GuardedHandler.h"
+#include "shell/Pictures.h"
+
+#include <QAbstractEventDispatcher>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QThread>
+
+namespace {
+
+constexpr QSize clientSize(792, 566);
+// The smallest client area that keeps the outer window at 800 x 600 with a usual frame.
+constexpr QSize minimumClientSize(784, 561);
+
+} // namespace
+
+TfrmMain::TfrmMain(const MainWindowContext& context, QWidget* parent)
+    : QWidget(parent), context_(context)
+{
+    setObjectName(QStringLiteral("frmMain"));
+    setWindowTitle(QStringLiteral("Pellora Media Converter"));
+    setAccessibleName(windowTitle());
+    setWindowIcon(QIcon(pictures::windowIcon()));
+    CreateControls();
+    resize(clientSize);
+    setMinimumSize(minimumClientSize);
+    ArrangeRegions();
+    ConnectHandlers();
+    RunGuarded(dialogs(), this, [this] { FormCreate(); });
+
+    // The Start rule runs whenever the event loop has nothing left to do.
+    connect(QAbstractEventDispatcher::instance(thread()), &QAbstractEventDispatcher::aboutToBlock,
+            this, &TfrmMain::UpdateActions);
+}
+
+TfrmMain::~TfrmMain()
+{
+    RunGuarded(dialogs(), this, [this] { FormDestroy(); });
+}
+
+void TfrmMain::FormCreate()
+{
+    sgMedia->ClearList();
+    sgMedia->ApplyColumnWidths();
+    lblPreview1->setText(QStringLiteral(
+        "No preview available.\n\r\n\rDouble click on media file in list to show the preview."));
+    lblNow->setText(QStringLiteral("Not started."));
+    LoadPresets();
+}
+
+void TfrmMain::FormDestroy() {}
+
+void TfrmMain::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    ArrangeRegions();
+    FormResize();
+}
+
+void TfrmMain::FormResize()
+{
+    sgMedia->ApplyColumnWidths();
+}
+
+void TfrmMain::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (shownOnce_)
+        return;
+    shownOnce_ = true;
+    if (const QScreen* screen = this->screen()) {
+        QRect frame = frameGeometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        move(frame.topLeft());
+    }
+}
+
+void TfrmMain::ConnectHandlers()
+{
+    auto guarded = [this](void (TfrmMain::*handler)()) {
+        return [this, handler] { RunGuarded(dialogs(), this, [this, handler] { (this->*handler)(); }); };
+    };
+    connect(btnAbout, &QPushButton::clicked, this, guarded(&TfrmMain::btnAboutClick));
+    // A combo box's change handler runs for the user's choice only; a check box's click
+    // handler runs whenever its mark changes.
+    connect(cbFormat, &QComboBox::activated, this, guarded(&TfrmMain::cbFormatChange));
+    connect(cbVideoCodec, &QComboBox::activated, this, guarded(&TfrmMain::cbVideoCodecChange));
+    connect(cbAudioCodec, &QComboBox::activated, this, guarded(&TfrmMain::cbAudioCodecChange));
+    connect(cbVideo, &QCheckBox::toggled, this, guarded(&TfrmMain::cbVideoClick));
+    connect(cbVideoCopy, &QCheckBox::toggled, this, guarded(&TfrmMain::cbVideoClick));
+    connect(cbAudio, &QCheckBox::toggled, this, guarded(&TfrmMain::cbAudioClick));
+    connect(cbAudioCopy, &QCheckBox::toggled, this, guarded(&TfrmMain::cbAudioClick));
+}
+
+// Start is offered only when the list holds at least one file. With two or more data rows
+// the cells are not looked at.
+void TfrmMain::UpdateActions()
+{
+    if (busy_)
+        return;
+    const int rows = sgMedia->RowCount();
+    if (rows < 2)
+        btnStart->setEnabled(false);
+    else if (rows == 2 && sgMedia->Cell(MediaGrid::FileName, 1).isEmpty())
+        btnStart->setEnabled(false);
+    else
+        btnStart->setEnabled(true);
+}
+
+void TfrmMain::EnterBusyState()
+{
+    busy_ = true;
+    btnStop->setEnabled(true);
+    btnStart->setEnabled(false);
+    gbSettings->setEnabled(false);
+    gbMedia->setEnabled(false);
+    gbPreview->setEnabled(false);
+}
+
+void TfrmMain::EnterIdleState()
+{
+    busy_ = false;
+    btnStart->setEnabled(true);
+    btnStop->setEnabled(false);
+    gbSettings->setEnabled(true);
+    gbMedia->setEnabled(true);
+    gbPreview->setEnabled(true);
+}
+
+void TfrmMain::btnAboutClick()
+{
+    if (auto* about = qobject_cast<QDialog*>(aboutBox_))
+        about->exec();
+}

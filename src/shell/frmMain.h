@@ -1,0 +1,140 @@
+#pragma once
+
+#include "presets/PresetCatalogue.h"
+
+#include <QString>
+#include <QWidget>
+
+#include <initializer_list>
+
+class MediaGrid;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+class QSlider;
+class QTimer;
+class QToolButton;
+class UserDialogs;
+
+// What the main window is given from outside.
+struct MainWindowContext {
+    QString programDir; // the program folder, ending with '/'
+    UserDialogs* dialogs = nullptr;
+};
+
+// The main window: the media list, the settings panel, the preview and the progress panel.
+// The controls carry the program's names as object names; the handlers and operations are
+// members named after what they do, spread over the src/shell/frmMain*.cpp files by area.
+class TfrmMain : public QWidget {
+    Q_OBJECT
+public:
+    explicit TfrmMain(const MainWindowContext& context, QWidget* parent = nullptr);
+    ~TfrmMain() override;
+
+    // ---- window life cycle, states and the Start rule
+    void UpdateActions();
+    void EnterBusyState();
+    void EnterIdleState();
+    void btnAboutClick();
+    void SetAboutBox(QWidget* aboutBox) { aboutBox_ = aboutBox; }
+
+    // ---- preset catalogue
+    void LoadPresets();
+    static bool GetAttributeText(const CatalogueNode& node, const QString& attributeName,
+                                 QString& text);
+    void FillComboFromNode(const CatalogueNode& node, QComboBox* combo);
+    void FillQualityCombo(int formatPosition, const QString& sectionName, QComboBox* combo,
+                          int codecPosition);
+
+    // ---- settings panel
+    void cbFormatChange();
+    void cbVideoCodecChange();
+    void cbAudioCodecChange();
+    void cbVideoClick();
+    void cbAudioClick();
+
+    const PresetCatalogue& presetDoc() const { return presetDoc_; }
+    const QString& programDir() const { return context_.programDir; }
+    UserDialogs& dialogs() const { return *context_.dialogs; }
+
+    // ---- controls
+    QGroupBox* gbMedia;
+    MediaGrid* sgMedia;
+    QPushButton* btnAdd;
+    QPushButton* btnRemove;
+    QPushButton* btnClear;
+    QPushButton* btnAbout;
+
+    QGroupBox* gbSettings;
+    QLabel* lblFormat;
+    QComboBox* cbFormat;
+    QLabel* lblExt;
+    QComboBox* cbExt;
+    QLabel* lblTarget;
+    QLineEdit* edTarget;
+    QPushButton* btnTargetBrowse;
+    QCheckBox* cbVideo;
+    QCheckBox* cbVideoCopy;
+    QLabel* lblVideoCodec;
+    QComboBox* cbVideoCodec;
+    QLabel* lblVideoQuality;
+    QComboBox* cbVideoQuality;
+    QPushButton* btnAdvancedVideo;
+    QCheckBox* cbAudio;
+    QCheckBox* cbAudioCopy;
+    QLabel* lblAudioCodec;
+    QComboBox* cbAudioCodec;
+    QLabel* lblAudioQuality;
+    QComboBox* cbAudioQuality;
+    QPushButton* btnAdvancedAudio;
+
+    QGroupBox* gbPreview;
+    QWidget* pnlPreview;
+    QLabel* lblPreview1;
+    QLabel* imgAudio;
+    QToolButton* sbPlay;
+    QToolButton* sbPause;
+    QToolButton* sbStop;
+    QSlider* tbPreview;
+    QTimer* tmPreview;
+
+    QWidget* pnlProgress;
+    QLabel* lblNowCaption;
+    QLabel* lblNow;
+    QLabel* lblCurrent;
+    QProgressBar* prgCur;
+    QLabel* lblFull;
+    QProgressBar* prgFul;
+    QPushButton* btnStart;
+    QPushButton* btnStop;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void FormCreate();
+    void FormDestroy();
+    void FormResize();
+    void CreateControls();
+    void CreateMediaGroup();
+    void CreateSettingsGroup();
+    void CreatePreviewGroup();
+    void CreateProgressPanel();
+    void ConnectHandlers();
+    void ArrangeRegions();
+    void ArrangeMediaGroup();
+    void ArrangePreviewGroup();
+    void ArrangeProgressPanel();
+    void ApplyStreamRule(QCheckBox* output, QCheckBox* copy,
+                         std::initializer_list<QWidget*> codecControls);
+    MainWindowContext context_;
+    PresetCatalogue presetDoc_;
+    QWidget* aboutBox_ = nullptr;
+    bool busy_ = false;
+    bool shownOnce_ = false;
+};

@@ -1,0 +1,193 @@
+// Creation of the main window's controls, with their names, texts and start states.
+#include "shell/frmMain.h"
+
+#include "media/MediaGrid.h"
+#include "shell/Pictures.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSlider>
+#include <QTimer>
+#include <QToolButton>
+
+namespace {
+
+// Every control is found by its name, and read out by its accessible name.
+template <typename Control>
+Control* named(Control* control, const char* objectName, const QString& accessibleName)
+{
+    control->setObjectName(QLatin1String(objectName));
+    control->setAccessibleName(accessibleName);
+    return control;
+}
+
+QPushButton* button(QWidget* parent, const char* objectName, const QString& caption)
+{
+    return named(new QPushButton(caption, parent), objectName, caption);
+}
+
+QLabel* label(QWidget* parent, const char* objectName, const QString& caption)
+{
+    return named(new QLabel(caption, parent), objectName, caption);
+}
+
+QComboBox* comboBox(QWidget* parent, const char* objectName, const QString& accessibleName,
+                    bool editable = false)
+{
+    auto* combo = named(new QComboBox(parent), objectName, accessibleName);
+    combo->setEditable(editable);
+    combo->setMaxVisibleItems(8);
+    combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    return combo;
+}
+
+QCheckBox* checkBox(QWidget* parent, const char* objectName, const QString& caption, bool checked)
+{
+    auto* box = named(new QCheckBox(caption, parent), objectName, caption);
+    box->setChecked(checked);
+    return box;
+}
+
+QToolButton* speedButton(QWidget* parent, const char* objectName, const QString& accessibleName,
+                         const QPixmap& glyph)
+{
+    auto* speed = named(new QToolButton(parent), objectName, accessibleName);
+    speed->setIcon(QIcon(glyph));
+    speed->setIconSize(QSize(24, 24));
+    speed->setAutoRaise(true);
+    speed->setToolTip(accessibleName);
+    speed->setFixedSize(29, 29);
+    speed->setEnabled(false);
+    return speed;
+}
+
+} // namespace
+
+void TfrmMain::CreateControls()
+{
+    CreateMediaGroup();
+    CreateSettingsGroup();
+    CreatePreviewGroup();
+    CreateProgressPanel();
+}
+
+void TfrmMain::CreateMediaGroup()
+{
+    gbMedia = named(new QGroupBox(QStringLiteral("Media To Convert:"), this), "gbMedia",
+                    QStringLiteral("Media To Convert"));
+    sgMedia = named(new MediaGrid(gbMedia), "sgMedia", QStringLiteral("Media list"));
+    btnAdd = button(gbMedia, "btnAdd", QStringLiteral("Add"));
+    btnRemove = button(gbMedia, "btnRemove", QStringLiteral("Remove"));
+    btnClear = button(gbMedia, "btnClear", QStringLiteral("Clear"));
+    btnAbout = button(gbMedia, "btnAbout", QStringLiteral("About"));
+}
+
+// The settings panel keeps the fixed places of its controls inside its fixed-size group.
+void TfrmMain::CreateSettingsGroup()
+{
+    gbSettings = named(new QGroupBox(QStringLiteral("Conversion Settings:"), this), "gbSettings",
+                       QStringLiteral("Conversion Settings"));
+    QWidget* g = gbSettings;
+    lblFormat = label(g, "lblFormat", QStringLiteral("Output format:"));
+    lblFormat->setGeometry(15, 27, 100, 16);
+    cbFormat = comboBox(g, "cbFormat", QStringLiteral("Output format"));
+    cbFormat->setGeometry(119, 24, 208, 24);
+    lblExt = label(g, "lblExt", QStringLiteral("File extension:"));
+    lblExt->setGeometry(335, 27, 98, 16);
+    cbExt = comboBox(g, "cbExt", QStringLiteral("File extension"), true);
+    cbExt->setGeometry(436, 24, 66, 24);
+    cbExt->setEditText(QStringLiteral("mp4"));
+    lblTarget = label(g, "lblTarget", QStringLiteral("Target folder:"));
+    lblTarget->setGeometry(15, 61, 100, 16);
+    edTarget = named(new QLineEdit(QStringLiteral("C:\\My Documents\\Video"), g), "edTarget",
+                     QStringLiteral("Target folder"));
+    edTarget->setGeometry(119, 58, 289, 24);
+    btnTargetBrowse = button(g, "btnTargetBrowse", QStringLiteral("Browse"));
+    btnTargetBrowse->setGeometry(419, 58, 83, 25);
+
+    cbVideo = checkBox(g, "cbVideo", QStringLiteral("Output video stream"), true);
+    cbVideo->setGeometry(15, 87, 180, 22);
+    cbVideoCopy = checkBox(g, "cbVideoCopy", QStringLiteral("Copy video stream (do not recompress)"), false);
+    cbVideoCopy->setGeometry(209, 87, 295, 22);
+    lblVideoCodec = label(g, "lblVideoCodec", QStringLiteral("Video codec:"));
+    lblVideoCodec->setGeometry(15, 112, 120, 16);
+    cbVideoCodec = comboBox(g, "cbVideoCodec", QStringLiteral("Video codec"));
+    cbVideoCodec->setGeometry(15, 136, 298, 24);
+    lblVideoQuality = label(g, "lblVideoQuality", QStringLiteral("Video quality:"));
+    lblVideoQuality->setGeometry(324, 112, 90, 16);
+    cbVideoQuality = comboBox(g, "cbVideoQuality", QStringLiteral("Video quality"));
+    cbVideoQuality->setGeometry(324, 136, 84, 24);
+    btnAdvancedVideo = named(new QPushButton(QStringLiteral("Advanced"), g), "btnAdvancedVideo",
+                             QStringLiteral("Advanced video options"));
+    btnAdvancedVideo->setGeometry(419, 136, 83, 25);
+
+    cbAudio = checkBox(g, "cbAudio", QStringLiteral("Output audio stream"), true);
+    cbAudio->setGeometry(15, 168, 180, 22);
+    cbAudioCopy = checkBox(g, "cbAudioCopy", QStringLiteral("Copy audio stream (do not recompress)"), false);
+    cbAudioCopy->setGeometry(209, 166, 295, 22);
+    lblAudioCodec = label(g, "lblAudioCodec", QStringLiteral("Audio codec:"));
+    lblAudioCodec->setGeometry(15, 192, 120, 16);
+    cbAudioCodec = comboBox(g, "cbAudioCodec", QStringLiteral("Audio codec"));
+    cbAudioCodec->setGeometry(15, 216, 298, 24);
+    lblAudioQuality = label(g, "lblAudioQuality", QStringLiteral("Audio quality:"));
+    lblAudioQuality->setGeometry(324, 192, 90, 16);
+    cbAudioQuality = comboBox(g, "cbAudioQuality", QStringLiteral("Audio quality"));
+    cbAudioQuality->setGeometry(324, 216, 84, 24);
+    btnAdvancedAudio = named(new QPushButton(QStringLiteral("Advanced"), g), "btnAdvancedAudio",
+                             QStringLiteral("Advanced audio options"));
+    btnAdvancedAudio->setGeometry(419, 216, 83, 25);
+}
+
+void TfrmMain::CreatePreviewGroup()
+{
+    gbPreview = named(new QGroupBox(QStringLiteral("Preview:"), this), "gbPreview",
+                      QStringLiteral("Preview"));
+    pnlPreview = named(new QWidget(gbPreview), "pnlPreview", QStringLiteral("Preview picture"));
+    pnlPreview->setAutoFillBackground(true);
+    lblPreview1 = named(new QLabel(pnlPreview), "lblPreview1", QStringLiteral("Preview status"));
+    lblPreview1->setAlignment(Qt::AlignCenter);
+    lblPreview1->setWordWrap(true);
+    lblPreview1->setTextFormat(Qt::PlainText);
+    imgAudio = named(new QLabel(pnlPreview), "imgAudio", QStringLiteral("Sound only"));
+    imgAudio->setPixmap(pictures::audioOnly());
+    imgAudio->setAlignment(Qt::AlignCenter);
+    imgAudio->hide();
+
+    sbPlay = speedButton(gbPreview, "sbPlay", QStringLiteral("Play"), pictures::playGlyph());
+    sbPause = speedButton(gbPreview, "sbPause", QStringLiteral("Pause"), pictures::pauseGlyph());
+    sbStop = speedButton(gbPreview, "sbStop", QStringLiteral("Stop"), pictures::stopGlyph());
+    tbPreview = named(new QSlider(Qt::Horizontal, gbPreview), "tbPreview",
+                      QStringLiteral("Preview position"));
+    tbPreview->setRange(0, 100);
+    tbPreview->setValue(0);
+    tbPreview->setTickPosition(QSlider::NoTicks);
+    tbPreview->setEnabled(false);
+    tmPreview = new QTimer(this);
+    tmPreview->setObjectName(QStringLiteral("tmPreview"));
+    tmPreview->setInterval(1000);
+}
+
+void TfrmMain::CreateProgressPanel()
+{
+    pnlProgress = named(new QWidget(this), "pnlProgress", QStringLiteral("Progress"));
+    lblNowCaption = label(pnlProgress, "lblNowCaption", QStringLiteral("Status:"));
+    lblNow = named(new QLabel(pnlProgress), "lblNow", QStringLiteral("Status line"));
+    lblNow->setTextFormat(Qt::PlainText);
+    lblCurrent = label(pnlProgress, "lblCurrent", QStringLiteral("Current progress:"));
+    prgCur = named(new QProgressBar(pnlProgress), "prgCur", QStringLiteral("Current progress"));
+    lblFull = label(pnlProgress, "lblFull", QStringLiteral("Overall progress:"));
+    prgFul = named(new QProgressBar(pnlProgress), "prgFul", QStringLiteral("Overall progress"));
+    for (QProgressBar* bar : {prgCur, prgFul}) {
+        bar->setRange(0, 100);
+        bar->setValue(0);
+        bar->setTextVisible(true);
+    }
+    btnStart = button(pnlProgress, "btnStart", QStringLiteral("Start"));
+    btnStop = button(pnlProgress, "btnStop", QStringLiteral("Stop"));
+    btnStop->setEnabled(false);
+}

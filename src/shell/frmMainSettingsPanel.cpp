@@ -1,0 +1,89 @@
+// The settings panel: format, codec and quality lists that drive one another, and the
+// enabling rule of each stream's controls.
+#include "shell/frmMain.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+
+const QString customEntry = QStringLiteral("Custom");
+
+} // namespace
+
+void TfrmMain::cbFormatChange()
+{
+    const CatalogueNode root = presetDoc_.checkedRoot();
+    if (root.isNull())
+        return;
+    bool videoFound = false;
+    bool audioFound = false;
+    if (root.childCount() > 0) {
+        const CatalogueNode format = root.child(cbFormat->currentIndex());
+        if (format.isNull())
+            return;
+        format.forEachChild([&](const CatalogueNode& section) {
+            const QString name = section.name();
+            if (name == QLatin1String("videocodecs")) {
+                FillComboFromNode(section, cbVideoCodec);
+                cbVideoCodec->setCurrentIndex(0);
+                cbVideoCodecChange();
+                videoFound = true;
+            } else if (name == QLatin1String("audiocodecs")) {
+                FillComboFromNode(section, cbAudioCodec);
+                cbAudioCodec->setCurrentIndex(0);
+                cbAudioCodecChange();
+                audioFound = true;
+            } else if (name == QLatin1String("exts")) {
+                FillComboFromNode(section, cbExt);
+                cbExt->setCurrentIndex(0);
+            }
+        });
+    }
+    cbVideo->setChecked(videoFound);
+    cbVideo->setEnabled(videoFound);
+    cbAudio->setChecked(audioFound);
+    cbAudio->setEnabled(audioFound);
+}
+
+void TfrmMain::cbVideoCodecChange()
+{
+    FillQualityCombo(cbFormat->currentIndex(), QStringLiteral("videocodecs"), cbVideoQuality,
+                     cbVideoCodec->currentIndex());
+    if (cbVideoQuality->count() == 0)
+        cbVideoQuality->addItem(customEntry);
+    cbVideoQuality->setCurrentIndex(0);
+}
+
+void TfrmMain::cbAudioCodecChange()
+{
+    FillQualityCombo(cbFormat->currentIndex(), QStringLiteral("audiocodecs"), cbAudioQuality,
+                     cbAudioCodec->currentIndex());
+    if (cbAudioQuality->count() == 0)
+        cbAudioQuality->addItem(customEntry);
+    cbAudioQuality->setCurrentIndex(0);
+}
+
+// The rule never changes a mark: it only enables what the two marks allow.
+void TfrmMain::ApplyStreamRule(QCheckBox* output, QCheckBox* copy,
+                               std::initializer_list<QWidget*> codecControls)
+{
+    copy->setEnabled(output->isChecked());
+    const bool codecChoice = output->isChecked() && !copy->isChecked();
+    for (QWidget* control : codecControls)
+        control->setEnabled(codecChoice);
+}
+
+void TfrmMain::cbVideoClick()
+{
+    ApplyStreamRule(cbVideo, cbVideoCopy,
+                    {lblVideoCodec, lblVideoQuality, cbVideoCodec, cbVideoQuality, btnAdvancedVideo});
+}
+
+void TfrmMain::cbAudioClick()
+{
+    ApplyStreamRule(cbAudio, cbAudioCopy,
+                    {lblAudioCodec, lblAudioQuality, cbAudioCodec, cbAudioQuality, btnAdvancedAudio});
+}

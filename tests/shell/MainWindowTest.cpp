@@ -1,0 +1,208 @@
+#include "support/EventLoop.h"
+#include "support/MainWindowHarness.h"
+
+#include "media/MediaGrid.h"
+#include "shell/GuardedHandler.h"
+#include "shell/frmAboutBox.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSlider>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+namespace {
+
+TEST(MainWindow, StartsIdleWithItsTextsAndTheShippedFormats)
+{
+    MainWindowHarness harness;
+    TfrmMain& w = harness.window();
+    EXPECT_EQ(w.windowTitle(), "Pellora Media Converter");
+    EXPECT_EQ(w.size(), QSize(792, 566));
+    EXPECT_EQ(w.lblNow->text(), "Not started.");
+    EXPECT_EQ(w.lblPreview1->text(),
+              "No preview available.\n\r\n\rDouble click on media file in list to show the preview.");
+    EXPECT_EQ(w.gbMedia->title(), "Media To Convert:");
+    EXPECT_EQ(w.gbSettings->title(), "Conversion Settings:");
+    EXPECT_EQ(w.gbPreview->title(), "Preview:");
+    EXPECT_EQ(w.btnStart->text(), "Start");
+    EXPECT_EQ(w.btnStop->text(), "Stop");
+    EXPECT_FALSE(w.btnStop->isEnabled());
+    w.UpdateActions();
+    EXPECT_FALSE(w.btnStart->isEnabled()) << "only the placeholder row is listed";
+    EXPECT_EQ(w.prgCur->value(), 0);
+    EXPECT_EQ(w.prgFul->value(), 0);
+    EXPECT_GT(w.cbFormat->count(), 10);
+    EXPECT_EQ(w.cbFormat->currentIndex(), 0);
+    EXPECT_FALSE(w.imgAudio->isVisibleTo(&w));
+    for (QWidget* speed : {static_cast<QWidget*>(w.sbPlay), static_cast<QWidget*>(w.sbPause),
+                           static_cast<QWidget*>(w.sbStop), static_cast<QWidget*>(w.tbPreview)})
+        EXPECT_FALSE(speed->isEnabled()) << speed->objectName().toStdString();
+}
+
+TEST(MainWindow, EveryControlIsNamedForFindingAndReading)
+{
+    MainWindowHarness harness;
+    const QStringList names{
+        "gbMedia", "sgMedia", "btnAdd", "btnRemove", "btnClear", "btnAbout", "gbSettings",
+        "lblFormat", "cbFormat", "lblExt", "cbExt", "lblTarget", "edTarget", "btnTargetBrowse",
+        "cbVideo", "cbVideoCopy", "lblVideoCodec", "cbVideoCodec", "lblVideoQuality",
+        "cbVideoQuality", "btnAdvancedVideo", "cbAudio", "cbAudioCopy", "lblAudioCodec",
+        "cbAudioCodec", "lblAudioQuality", "cbAudioQuality", "btnAdvancedAudio", "gbPreview",
+        "pnlPreview", "lblPreview1", "imgAudio", "sbPlay", "sbPause", "sbStop", "tbPreview",
+        "pnlProgress", "lblNowCaption", "lblNow", "lblCurrent", "prgCur", "lblFull", "prgFul",
+        "btnStart", "btnStop"};
+    for (const QString& name : names) {
+        auto* control = harness.window().findChild<QWidget*>(name);
+        ASSERT_NE(control, nullptr) << name.toStdString();
+        EXPECT_FALSE(control->accessibleName().isEmpty()) << name.toStdString();
+    }
+    EXPECT_NE(harness.window().findChild<QTimer*>("tmPreview"), nullptr);
+}
+
+TEST(MainWindow, RegionsKeepTheirSizesAndMargins)
+{
+    MainWindowHarness harness;
+    TfrmMain& w = harness.window();
+    for (const QSize size : {QSize(792, 566), QSize(1200, 800)}) {
+        w.resize(size);
+        EXPECT_EQ(w.gbMedia->geometry(), QRect(3, 3, size.width() - 6, 195));
+        EXPECT_EQ(w.pnlProgress->geometry(), QRect(3, size.height() - 3 - 99, size.width() - 6, 99));
+        const QRect settings = w.gbSettings->geometry();
+        EXPECT_EQ(settings.width(), 516);
+        EXPECT_EQ(settings.right(), size.width() - 4);
+        EXPECT_EQ(settings.top(), 3 + 195 + 6);
+        EXPECT_EQ(settings.bottom(), w.pnlProgress->y() - 7);
+        const QRect preview = w.gbPreview->geometry();
+        EXPECT_EQ(preview.left(), 3);
+        EXPECT_EQ(preview.right(), settings.left() - 7);
+        EXPECT_EQ(preview.height(), settings.height());
+    }
+    w.resize(792, 566);
+    EXPECT_EQ(w.gbSettings->size(), QSize(516, 254));
+    EXPECT_EQ(w.btnStart->size(), QSize(137, 35));
+    EXPECT_EQ(w.btnAdd->size(), QSize(130, 31));
+    EXPECT_EQ(w.btnStart->geometry().right(), w.btnStop->geometry().right());
+}
+
+TEST(MainWindow, ResizingChangesOnlyTheFileNameColumn)
+{
+    MainWindowHarness harness;
+    TfrmMain& w = harness.window();
+    w.sgMedia->setColumnWidth(2, 77); // as if the user had dragged a border
+    for (const int width : {792, 1300, 900}) {
+        w.resize(width, 600);
+        EXPECT_EQ(w.sgMedia->columnWidth(1), 90);
+        EXPECT_EQ(w.sgMedia->columnWidth(2), 30);
+        EXPECT_EQ(w.sgMedia->columnWidth(3), 30);
+        EXPECT_EQ(w.sgMedia->columnWidth(4), 110);
+        EXPECT_EQ(w.sgMedia->columnWidth(0), w.sgMedia->ClientWidth() - 264);
+        EXPECT_GT(w.sgMedia->columnWidth(0), 200);
+    }
+}
+
+struct StartRuleCase {
+    const char* label;
+    QStringList fileNames; // column 0 of each data row
+    bool startEnabled;
+};
+
+class StartRule : public ::testing::TestWithParam<StartRuleCase> {};
+
+TEST_P(StartRule, FollowsTheListAtIdleMoments)
+{
+    MainWindowHarness harness;
+    TfrmMain& w = harness.window();
+    const StartRuleCase& rule = GetParam();
+    w.sgMedia->SetRowCount(int(rule.fileNames.size()) + 1);
+    for (int row = 1; row <= rule.fileNames.size(); ++row)
+        w.sgMedia->SetCell(MediaGrid::FileName, row, rule.fileNames[row - 1]);
+    w.btnStart->setEnabled(!rule.startEnabled);
+    runEventLoopFor(50); // the event loop goes idle at least once
+    EXPECT_EQ(w.btnStart->isEnabled(), rule.startEnabled);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, StartRule,
+    ::testing::Values(StartRuleCase{"placeholder", {""}, false},
+                      StartRuleCase{"one_file", {"/media/a.avi"}, true},
+                      StartRuleCase{"two_rows_cells_not_looked_at", {"", ""}, true},
+                      StartRuleCase{"three_files", {"/a", "/b", "/c"}, true}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+TEST(MainWindow, BusyStateLeavesOnlyStopReachable)
+{
+    MainWindowHarness harness;
+    TfrmMain& w = harness.window();
+    w.sgMedia->SetCell(MediaGrid::FileName, 1, "/media/a.avi");
+    w.EnterBusyState();
+    runEventLoopFor(50);
+    EXPECT_FALSE(w.btnStart->isEnabled()) << "idle moments during a run do not enable Start";
+    EXPECT_TRUE(w.btnStop->isEnabled());
+    EXPECT_TRUE(w.pnlProgress->isEnabled());
+    for (QWidget* group : {static_cast<QWidget*>(w.gbSettings), static_cast<QWidget*>(w.gbMedia),
+                           static_cast<QWidget*>(w.gbPreview)})
+        EXPECT_FALSE(group->isEnabled()) << group->objectName().toStdString();
+    EXPECT_FALSE(w.btnAdd->isEnabled());
+    EXPECT_FALSE(w.cbFormat->isEnabled());
+
+    w.sgMedia->ClearList(); // the run converted every file
+    w.EnterIdleState();
+    EXPECT_TRUE(w.btnStart->isEnabled());
+    EXPECT_FALSE(w.btnStop->isEnabled());
+    for (QWidget* group : {static_cast<QWidget*>(w.gbSettings), static_cast<QWidget*>(w.gbMedia),
+                           static_cast<QWidget*>(w.gbPreview)})
+        EXPECT_TRUE(group->isEnabled()) << group->objectName().toStdString();
+    runEventLoopFor(50);
+    EXPECT_FALSE(w.btnStart->isEnabled()) << "the next idle moment applies the Start rule";
+}
+
+TEST(MainWindow, AboutShowsModallyAndClosesWithOk)
+{
+    MainWindowHarness harness;
+    TfrmMain& w = harness.window();
+    TfrmAboutBox about(&w);
+    w.SetAboutBox(&about);
+    bool wasModal = false;
+    QTimer::singleShot(50, [&] {
+        wasModal = about.isVisible() && QApplication::activeModalWidget() == &about;
+        EXPECT_EQ(about.windowTitle(), "About");
+        EXPECT_EQ(about.size(), QSize(447, 198));
+        EXPECT_EQ(about.ProgramIcon->pixmap().size(), QSize(333, 66));
+        EXPECT_EQ(about.lblVersion->text(), "Version: 0.9");
+        EXPECT_EQ(about.lblFFMPEG->text(),
+                  "This software uses libraries from the FFmpeg project under the LGPLv3");
+        EXPECT_EQ(about.btnOk->size(), QSize(96, 27));
+        about.btnOk->click();
+    });
+    w.btnAbout->click();
+    EXPECT_TRUE(wasModal);
+    EXPECT_FALSE(about.isVisible());
+    EXPECT_EQ(w.lblNow->text(), "Not started.");
+}
+
+TEST(GuardedHandler, ShowsTheEscapedErrorAndGoesOn)
+{
+    RecordingDialogs dialogs;
+    bool after = false;
+    RunGuarded(dialogs, nullptr, [] { throw std::runtime_error("Invalid value 'X'"); });
+    RunGuarded(dialogs, nullptr, [] { throw 42; });
+    RunGuarded(dialogs, nullptr, [&] { after = true; });
+    ASSERT_EQ(dialogs.messages.size(), 2);
+    EXPECT_EQ(dialogs.messages[0].kind, "error");
+    EXPECT_EQ(dialogs.messages[0].text, "Invalid value 'X'");
+    EXPECT_EQ(dialogs.messages[1].text, "") << "a thrown value that is no error has no text";
+    EXPECT_TRUE(after);
+}
+
+} // namespace
