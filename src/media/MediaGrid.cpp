@@ -12,10 +12,13 @@ MediaGrid::MediaGrid(QWidget* parent) : QTableWidget(parent)
     setHorizontalHeaderLabels({QStringLiteral("File name"), QStringLiteral("File size (bytes)"),
                                QStringLiteral("Video"), QStringLiteral("Audio"),
                                QStringLiteral("Duration (hh:mm:ss)")});
+    for (int column = 0; column < ColumnCount; ++column)
+        horizontalHeaderItem(column)->setToolTip(horizontalHeaderItem(column)->text());
     QFont listFont = font();
     listFont.setPixelSize(11);
     setFont(listFont);
     horizontalHeader()->setFont(listFont);
+    horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     verticalHeader()->hide();
     verticalHeader()->setDefaultSectionSize(20);
     horizontalHeader()->setDefaultSectionSize(100);

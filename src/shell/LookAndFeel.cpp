@@ -43,7 +43,13 @@ void ApplyLookAndFeel(QApplication& application)
             padding: 0 4px;
             color: #1f6fb5;
         }
-        QGroupBox > QWidget { font-weight: normal; }
+        QHeaderView::section {
+            padding: 2px 3px;
+            background: #eef1f5;
+            border: none;
+            border-right: 1px solid #d5dbe2;
+            border-bottom: 1px solid #d5dbe2;
+        }
         QWidget#pnlPreview { background: #20262d; border-radius: 4px; }
         QWidget#pnlPreview > QLabel { color: #d9dee4; background: transparent; }
         QWidget#pnlProgress { background: transparent; }
