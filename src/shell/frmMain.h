@@ -57,6 +57,10 @@ public:
     void cbVideoClick();
     void cbAudioClick();
 
+    // ---- preview
+    void ClosePreview();
+    const QString& previewFileName() const { return previewFileName_; }
+
     const PresetCatalogue& presetDoc() const { return presetDoc_; }
     const QString& programDir() const { return context_.programDir; }
     UserDialogs& dialogs() const { return *context_.dialogs; }
@@ -135,6 +139,7 @@ private:
     MainWindowContext context_;
     PresetCatalogue presetDoc_;
     QWidget* aboutBox_ = nullptr;
+    QString previewFileName_;
     bool busy_ = false;
     bool shownOnce_ = false;
 };
