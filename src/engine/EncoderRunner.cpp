@@ -57,6 +57,8 @@ public:
         if (process_.state() != QProcess::NotRunning)
             loop.exec();
         poll.stop();
+        // The loop also ends when the application quits; the encoder does not outlive the job.
+        abort();
         drain(); // what the encoder wrote just before it ended
         finish();
     }
@@ -66,6 +68,7 @@ public:
     {
         if (process_.state() == QProcess::NotRunning)
             return;
+        aborted_ = true;
         signalGroup(SIGTERM);
         if (!process_.waitForFinished(EncoderRunner::killGraceMs)) {
             signalGroup(SIGKILL);
@@ -73,8 +76,12 @@ public:
         }
     }
 
+    bool wasAborted() const { return aborted_; }
+
     bool succeeded() const
     {
+        if (aborted_)
+            return false;
         if (terminatedOnStop_)
             return true;
         return process_.exitStatus() == QProcess::NormalExit && process_.exitCode() == 0;
@@ -85,17 +92,27 @@ private:
     {
         drain();
         if (state_.stopRequested && !state_.stopIssued) {
-            if (signalGroup(SIGTERM)) {
-                if (!terminatedOnStop_)
-                    sinceTermination_.start();
-                terminatedOnStop_ = true;
-            } else {
-                state_.RecordFailure(stopFailedLabel);
-            }
-            state_.stopIssued = true;
+            terminateOnStop();
+            state_.stopIssued = true; // one press, one termination
         }
         if (terminatedOnStop_ && sinceTermination_.hasExpired(EncoderRunner::killGraceMs))
             signalGroup(SIGKILL);
+    }
+
+    // The group is asked to end, so that the encoder can close its file properly.
+    void terminateOnStop()
+    {
+        // An encoder that ended on its own in this very cycle leaves nothing to stop; its
+        // result is its own exit status.
+        if (process_.state() == QProcess::NotRunning)
+            return;
+        if (!signalGroup(SIGTERM)) {
+            state_.RecordFailure(stopFailedLabel);
+            return;
+        }
+        if (!terminatedOnStop_)
+            sinceTermination_.start();
+        terminatedOnStop_ = true;
     }
 
     // Hands everything read so far on, in pieces of at most readPieceBytes. Reading as soon
@@ -149,13 +166,9 @@ private:
     std::array<char, EncoderRunner::readPieceBytes> buffer_{};
     std::optional<EncoderLog> log_;
     bool terminatedOnStop_ = false;
+    bool aborted_ = false;
     QElapsedTimer sinceTermination_;
 };
-
-EncoderRunner::~EncoderRunner()
-{
-    AbortJob();
-}
 
 bool EncoderRunner::RunEncoder(const EncoderInvocation& invocation, RunState& state,
                                const ChunkHandler& onChunk)
@@ -169,13 +182,12 @@ bool EncoderRunner::RunEncoder(const EncoderInvocation& invocation, RunState& st
     job_ = &job;
     job.runUntilEnded(state.targetDir);
     job_ = nullptr;
-    return !aborted_ && job.succeeded();
+    aborted_ = job.wasAborted();
+    return job.succeeded();
 }
 
 void EncoderRunner::AbortJob()
 {
-    if (!job_)
-        return;
-    aborted_ = true;
-    job_->abort();
+    if (job_)
+        job_->abort();
 }

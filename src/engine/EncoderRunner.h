@@ -25,7 +25,6 @@ public:
     static constexpr int killGraceMs = 3000;    // time to end after a termination request
 
     EncoderRunner() = default;
-    ~EncoderRunner();
     EncoderRunner(const EncoderRunner&) = delete;
     EncoderRunner& operator=(const EncoderRunner&) = delete;
 
@@ -43,7 +42,9 @@ public:
     // Ends the running job at once, for a window that closes during a run: asks the
     // encoder's group to terminate, kills it if it has not ended within killGraceMs, and
     // waits for it. RunEncoder then returns false and wasAborted() is true until the next
-    // job, so the caller can end its run. Does nothing when no job runs.
+    // job, so the caller can end its run. Does nothing when no job runs. A job whose event
+    // loop is ended from outside (the application quitting) is aborted the same way.
+    // The runner must outlive a RunEncoder call in progress.
     void AbortJob();
     bool wasAborted() const { return aborted_; }
 

@@ -3,6 +3,7 @@
 #include "EngineTestHelpers.h"
 #include "engine/EncoderRunner.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -223,6 +224,24 @@ TEST_F(ScriptRunner, AbortEndsTheJobAtOnce)
     onPiece = nullptr;
     EXPECT_TRUE(run("exit 0"));
     EXPECT_FALSE(runner.wasAborted());
+}
+
+// The application quits (its last window closed) while a job runs: that ends every event
+// loop, the job's too, and the encoder must not be left running.
+TEST_F(ScriptRunner, ApplicationQuittingMidJobEndsTheEncoder)
+{
+    onPiece = [](const QString& text) {
+        if (text.contains("ready"))
+            QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+    };
+    EXPECT_FALSE(run("echo $$ > '" + dir.filePath("leader").toUtf8()
+                     + "'; echo ready; while :; do sleep 1; done"));
+    EXPECT_TRUE(runner.wasAborted());
+    EXPECT_FALSE(enginetest::processAlive(pidFrom("leader")));
+
+    // Let the application's own loop take the quit, so that later tests can run loops again.
+    QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+    QCoreApplication::exec();
 }
 
 // A flood of output without any line end: it is handed on in pieces of at most 1024
