@@ -1,0 +1,47 @@
+#include "EngineTestHelpers.h"
+
+#include "support/MediaFixtures.h"
+
+#include <QFile>
+
+namespace enginetest {
+
+QByteArray utf16le(const QString& text)
+{
+    QByteArray bytes;
+    for (const QChar c : text) {
+        bytes += char(c.unicode() & 0xFF);
+        bytes += char(c.unicode() >> 8);
+    }
+    return bytes;
+}
+
+QByteArray readAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QString writeScriptEncoder(const QString& programDir, const QByteArray& body)
+{
+    const QString path = programDir + QStringLiteral("Engine.dll");
+    if (!fixtures::writeFile(path, "#!/bin/sh\n" + body + '\n'))
+        return {};
+    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                    | QFileDevice::ExeOwner);
+    return path;
+}
+
+bool processAlive(qint64 pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return false;
+    // The state follows the command name, which is in parentheses and may hold blanks.
+    const QByteArray line = stat.readAll();
+    const qsizetype close = line.lastIndexOf(')');
+    return close >= 0 && close + 2 < line.size() && line[close + 2] != 'Z'
+           && line[close + 2] != 'X';
+}
+
+} // namespace enginetest
