@@ -76,8 +76,8 @@ QString JsonSettingsKey::ReadString(const QString& name) const
 
 int JsonSettingsKey::ReadInteger(const QString& name) const
 {
-    // Only a number written as an integer counts; 2.5, 1.0 or 1e3 are of another type, as
-    // is an integer beyond the signed 32-bit range.
+    // The JSON reader keeps integral numbers (also 1.0 or 1e3) as integers; any other
+    // number, and an integer beyond the signed 32-bit range, is of another type.
     const QVariant number = existingValue(name).toVariant();
     if (number.typeId() != QMetaType::LongLong)
         throw invalidType(name);
@@ -126,7 +126,13 @@ void JsonSettingsKey::saveFile(const QString& valueName, const QJsonObject& root
     QSaveFile file(filePath_);
     if (!file.open(QIODevice::WriteOnly))
         throw refusedWrite(valueName, file.errorString());
-    file.write(document);
+    // A short write (disk full, file size limit) is not an error to QSaveFile, which would
+    // then commit a truncated file; it is checked here.
+    if (file.write(document) != document.size()) {
+        file.cancelWriting();
+        throw refusedWrite(valueName, QStringLiteral("the settings file could not be written "
+                                                     "completely"));
+    }
     if (!file.commit())
         throw refusedWrite(valueName, file.errorString());
 }
