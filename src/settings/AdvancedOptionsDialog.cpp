@@ -1,11 +1,10 @@
 #include "settings/AdvancedOptionsDialog.h"
 
-#include "settings/RightAlignedComboBox.h"
 #include "settings/SettingsAccess.h"
-#include "settings/SpinEdit.h"
 
-#include <QLabel>
-#include <QPushButton>
+#include <QFont>
+
+#include <algorithm>
 
 namespace {
 
@@ -18,6 +17,17 @@ QString accessibleNameOf(const QLabel* label)
     return name;
 }
 
+// Makes `label` the caption of `field`. A label keeps its place but grows to the width of
+// its text when the font is wider than the place allows, up to a small gap before the field.
+void pairLabelWithField(QLabel* label, QWidget* field)
+{
+    constexpr int gap = 2;
+    label->setBuddy(field);
+    const int room = field->x() - gap - label->x();
+    const int wanted = std::max(label->width(), label->sizeHint().width());
+    label->resize(std::min(wanted, room), label->height());
+}
+
 } // namespace
 
 AdvancedOptionsDialog::AdvancedOptionsDialog(SettingsStore& store, UserDialogs& dialogs,
@@ -28,6 +38,11 @@ AdvancedOptionsDialog::AdvancedOptionsDialog(SettingsStore& store, UserDialogs& 
                           | Qt::MSWindowsFixedSizeDialogHint),
       store_(store), dialogs_(dialogs), keyPath_(std::move(keyPath))
 {
+    // Tahoma where it is installed; otherwise a face of about its width, so that the texts
+    // fit the fixed places. The size comes from the application.
+    QFont face;
+    face.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans Condensed")});
+    setFont(face);
     setWindowTitle(caption);
     setAccessibleName(caption);
     setFixedSize(clientSize);
@@ -60,7 +75,7 @@ RightAlignedComboBox* AdvancedOptionsDialog::AddComboBox(const QString& name, QL
     comboBox->addItems(entries);
     comboBox->setCurrentIndex(startIndex);
     comboBox->setGeometry(place);
-    label->setBuddy(comboBox);
+    pairLabelWithField(label, comboBox);
     return comboBox;
 }
 
@@ -75,7 +90,7 @@ SpinEdit* AdvancedOptionsDialog::AddSpinEdit(const QString& name, QLabel* label,
     spinEdit->setSingleStep(step);
     spinEdit->setValue(startValue);
     spinEdit->setGeometry(place);
-    label->setBuddy(spinEdit);
+    pairLabelWithField(label, spinEdit);
     return spinEdit;
 }
 

@@ -1,16 +1,17 @@
 #pragma once
 
+#include "settings/RightAlignedComboBox.h"
+#include "settings/SpinEdit.h"
+
 #include <QDialog>
+#include <QLabel>
 #include <QList>
+#include <QPushButton>
 #include <QString>
 
 #include <initializer_list>
 
-class QLabel;
-class QPushButton;
-class RightAlignedComboBox;
 class SettingsStore;
-class SpinEdit;
 class UserDialogs;
 
 // What the two advanced dialogs share: a fixed-size modal dialog whose controls sit at

@@ -2,8 +2,9 @@
 
 #include <QComboBox>
 
-// A drop-down list that shows its current text against the right edge, as the advanced
-// dialogs' numbers and sizes line up best that way.
+// A drop-down list that shows its current text against the right edge, where the advanced
+// dialogs' numbers and sizes line up best. A text too long for the box is cut at its end
+// with an ellipsis ("Orig…"), so that what shows is its beginning.
 class RightAlignedComboBox : public QComboBox {
     Q_OBJECT
 public:

@@ -1,10 +1,6 @@
 #include "settings/frmAdvAudio.h"
 
-#include "settings/RightAlignedComboBox.h"
 #include "settings/SettingsKeys.h"
-#include "settings/SpinEdit.h"
-
-#include <QPushButton>
 
 namespace {
 

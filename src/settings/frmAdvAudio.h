@@ -2,8 +2,6 @@
 
 #include "settings/AdvancedOptionsDialog.h"
 
-class QLabel;
-
 // "Advanced Audio Options": the user's own audio parameters, used by the command line when
 // the Custom entry of the audio quality list is selected. Entry 0 of each list leaves the
 // property to the encoder; other entries are passed as shown. The values are kept in the

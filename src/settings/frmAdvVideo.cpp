@@ -1,10 +1,6 @@
 #include "settings/frmAdvVideo.h"
 
-#include "settings/RightAlignedComboBox.h"
 #include "settings/SettingsKeys.h"
-#include "settings/SpinEdit.h"
-
-#include <QPushButton>
 
 namespace {
 

@@ -122,11 +122,19 @@ TEST_P(AdvancedDialogTest, HasItsControlsCaptionsAndPlaces)
         SCOPED_TRACE(c.name);
         QWidget* widget = control<QWidget>(dialog.get(), c.name);
         ASSERT_TRUE(widget);
-        EXPECT_EQ(widget->geometry(), c.place);
         EXPECT_FALSE(widget->accessibleName().isEmpty());
         if (auto* label = qobject_cast<QLabel*>(widget)) {
             EXPECT_EQ(label->text(), c.text);
-        } else if (auto* button = qobject_cast<QPushButton*>(widget)) {
+            // A label keeps its place and may grow to fit its text, never into its field.
+            EXPECT_EQ(label->pos(), c.place.topLeft());
+            EXPECT_EQ(label->height(), c.place.height());
+            EXPECT_GE(label->width(), c.place.width());
+            ASSERT_TRUE(label->buddy());
+            EXPECT_LT(label->geometry().right(), label->buddy()->x());
+            continue;
+        }
+        EXPECT_EQ(widget->geometry(), c.place);
+        if (auto* button = qobject_cast<QPushButton*>(widget)) {
             EXPECT_EQ(button->text(), c.text);
         }
     }
