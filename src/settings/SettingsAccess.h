@@ -1,0 +1,20 @@
+#pragma once
+
+#include "platform/SettingsStore.h"
+
+#include <functional>
+
+class QWidget;
+class UserDialogs;
+
+// Runs one load or one save on a key of the store:
+// - opens the key with creation allowed; a key that cannot be opened ends the operation
+//   without a message;
+// - shows a storage problem found while opening (a damaged file set aside) in the standard
+//   error box, once per problem;
+// - runs `work`; a SettingsError it raises (a value of the wrong type, a refused write)
+//   ends the operation at that value and is shown in the standard error box;
+// - closes the key on every path.
+void UseSettingsKey(SettingsStore& store, UserDialogs& dialogs, QWidget* owner,
+                    const QString& keyPath, KeyAccess access,
+                    const std::function<void(SettingsKey&)>& work);

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+
+// Where the program keeps its settings in the per-user settings tree, and the names of the
+// main window's values. The advanced dialogs name their own values.
+namespace SettingsKeys {
+
+inline const QString mainKey = QStringLiteral("Software\\Pellora\\MediaConverter");
+inline const QString customVideoKey = mainKey + QStringLiteral("\\CustomVideo");
+inline const QString customAudioKey = mainKey + QStringLiteral("\\CustomAudio");
+
+inline const QString targetDir = QStringLiteral("TargetDir");
+inline const QString outputVideo = QStringLiteral("OutputVideo");
+inline const QString outputAudio = QStringLiteral("OutputAudio");
+inline const QString copyVideo = QStringLiteral("CopyVideo");
+inline const QString copyAudio = QStringLiteral("CopyAudio");
+inline const QString outputFormatIndex = QStringLiteral("OutputFormatIndex");
+inline const QString videoCodecIndex = QStringLiteral("VideoCodecIndex");
+inline const QString audioCodecIndex = QStringLiteral("AudioCodecIndex");
+inline const QString videoQualityIndex = QStringLiteral("VideoQualityIndex");
+inline const QString audioQualityIndex = QStringLiteral("AudioQualityIndex");
+
+} // namespace SettingsKeys

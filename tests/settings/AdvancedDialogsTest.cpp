@@ -1,0 +1,388 @@
+// The advanced video and audio dialogs: their controls, keys and results, and their values
+// kept in the settings file from one start to the next.
+#include "SettingsFileFixture.h"
+
+#include "settings/RightAlignedComboBox.h"
+#include "settings/SettingsKeys.h"
+#include "settings/SpinEdit.h"
+#include "settings/frmAdvAudio.h"
+#include "settings/frmAdvVideo.h"
+#include "support/RecordingDialogs.h"
+#include "support/WidgetInput.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <memory>
+
+namespace {
+
+struct ControlCase {
+    const char* name;
+    const char* text; // label or button caption; empty for fields
+    QRect place;
+};
+
+struct ComboCase {
+    const char* name;
+    const char* valueName; // in the settings file
+    QStringList entries;
+    int startIndex;
+};
+
+struct DialogCase {
+    const char* caption;
+    QSize clientSize;
+    QList<ControlCase> controls;
+    QList<ComboCase> comboBoxes;
+    int bitrateMinimum, bitrateMaximum, bitrateStep, bitrateStart;
+    QStringList tabOrder;
+    QString keyPath;
+    std::function<std::unique_ptr<AdvancedOptionsDialog>(SettingsStore&, UserDialogs&)> create;
+};
+
+const QStringList frameSizes = {
+    "Original", "128x96",   "176x144",   "352x288",   "704x576",  "160x120",
+    "320x240",  "640x480",  "800x600",   "1024x768",  "1600x1200", "2048x1536",
+    "1280x1024", "2560x2048", "5120x4096", "852x480", "1366x768", "1600x1024",
+    "320x200",  "640x350",  "852x480",   "1280x720",  "1920x1080"};
+
+const DialogCase videoDialog{
+    "Advanced Video Options",
+    {428, 128},
+    {{"lblFrameSize", "Frame Size:", {22, 16, 70, 16}},
+     {"cbFrameSize", "", {98, 13, 101, 24}},
+     {"lblAspect", "Aspect Ratio:", {221, 16, 76, 16}},
+     {"cbAspect", "", {315, 13, 89, 24}},
+     {"sLabel1", "Bit Rate (kbit/s):", {22, 56, 94, 16}},
+     {"edBitrate", "", {122, 53, 77, 24}},
+     {"sLabel2", "Frame Rate (fps):", {221, 56, 103, 16}},
+     {"cbFrameRate", "", {335, 53, 69, 24}},
+     {"btnOk", "OK", {221, 91, 85, 26}},
+     {"btnCancel", "Cancel", {317, 91, 87, 26}}},
+    {{"cbFrameSize", "FrameSize", frameSizes, 0},
+     {"cbAspect", "Aspect", {"Original", "4:3", "16:9"}, 0},
+     {"cbFrameRate", "FrameRate", {"Default", "15", "24", "25", "30"}, 0}},
+    10, 30000, 50, 200,
+    {"btnOk", "cbFrameSize", "cbAspect", "edBitrate", "btnCancel", "cbFrameRate", "btnOk"},
+    SettingsKeys::customVideoKey,
+    [](SettingsStore& store, UserDialogs& dialogs) {
+        return std::make_unique<TfrmAdvVideo>(store, dialogs);
+    }};
+
+const DialogCase audioDialog{
+    "Advanced Audio Options",
+    {428, 88},
+    {{"lblSampFreq", "Samp. Freq:", {22, 16, 72, 16}},
+     {"cbSampFreq", "", {98, 13, 101, 24}},
+     {"lblChannelsNum", "Number of Channels:", {221, 16, 121, 16}},
+     {"cbChannelsNum", "", {352, 13, 52, 24}},
+     {"sLabel1", "Bit Rate (kbit/s):", {22, 56, 94, 16}},
+     {"edBitrate", "", {122, 55, 77, 21}},
+     {"btnOk", "OK", {221, 52, 87, 26}},
+     {"btnCancel", "Cancel", {317, 52, 87, 26}}},
+    {{"cbSampFreq", "SampFreq", {"Original", "8000", "16000", "22050", "44100", "48000", "96000"}, 4},
+     {"cbChannelsNum", "ChannelsNum", {"Original", "1", "2", "4", "6"}, 2}},
+    32, 320, 16, 64,
+    {"btnOk", "cbSampFreq", "cbChannelsNum", "edBitrate", "btnCancel", "btnOk"},
+    SettingsKeys::customAudioKey,
+    [](SettingsStore& store, UserDialogs& dialogs) {
+        return std::make_unique<TfrmAdvAudio>(store, dialogs);
+    }};
+
+class AdvancedDialogTest : public SettingsFileFixture,
+                           public ::testing::WithParamInterface<const DialogCase*> {
+protected:
+    const DialogCase& dialogCase = *GetParam();
+    RecordingDialogs dialogs;
+
+    std::unique_ptr<AdvancedOptionsDialog> create() { return dialogCase.create(store, dialogs); }
+
+    template <typename T>
+    static T* control(QWidget* dialog, const char* name)
+    {
+        T* found = dialog->findChild<T*>(QString::fromLatin1(name));
+        EXPECT_TRUE(found) << name;
+        return found;
+    }
+};
+
+TEST_P(AdvancedDialogTest, HasItsControlsCaptionsAndPlaces)
+{
+    auto dialog = create();
+    EXPECT_EQ(dialog->windowTitle(), dialogCase.caption);
+    EXPECT_EQ(dialog->size(), dialogCase.clientSize);
+    EXPECT_EQ(dialog->minimumSize(), dialogCase.clientSize);
+    EXPECT_EQ(dialog->maximumSize(), dialogCase.clientSize);
+    EXPECT_FALSE(dialog->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+
+    for (const ControlCase& c : dialogCase.controls) {
+        SCOPED_TRACE(c.name);
+        QWidget* widget = control<QWidget>(dialog.get(), c.name);
+        ASSERT_TRUE(widget);
+        EXPECT_FALSE(widget->accessibleName().isEmpty());
+        if (auto* label = qobject_cast<QLabel*>(widget)) {
+            EXPECT_EQ(label->text(), c.text);
+            // A label keeps its place and may grow to fit its text, never into its field.
+            EXPECT_EQ(label->pos(), c.place.topLeft());
+            EXPECT_EQ(label->height(), c.place.height());
+            EXPECT_GE(label->width(), c.place.width());
+            ASSERT_TRUE(label->buddy());
+            EXPECT_LT(label->geometry().right(), label->buddy()->x());
+            continue;
+        }
+        EXPECT_EQ(widget->geometry(), c.place);
+        if (auto* button = qobject_cast<QPushButton*>(widget)) {
+            EXPECT_EQ(button->text(), c.text);
+        }
+    }
+    EXPECT_TRUE(dialog->btnOk->isDefault());
+}
+
+TEST_P(AdvancedDialogTest, ListsAndBitRateHaveTheirEntriesRangesAndStartValues)
+{
+    auto dialog = create();
+    for (const ComboCase& c : dialogCase.comboBoxes) {
+        SCOPED_TRACE(c.name);
+        auto* comboBox = control<RightAlignedComboBox>(dialog.get(), c.name);
+        ASSERT_TRUE(comboBox);
+        QStringList entries;
+        for (int i = 0; i < comboBox->count(); ++i)
+            entries << comboBox->itemText(i);
+        EXPECT_EQ(entries, c.entries);
+        EXPECT_EQ(comboBox->currentIndex(), c.startIndex);
+        EXPECT_FALSE(comboBox->isEditable());
+    }
+    auto* bitrate = control<SpinEdit>(dialog.get(), "edBitrate");
+    ASSERT_TRUE(bitrate);
+    EXPECT_EQ(bitrate->minimum(), dialogCase.bitrateMinimum);
+    EXPECT_EQ(bitrate->maximum(), dialogCase.bitrateMaximum);
+    EXPECT_EQ(bitrate->singleStep(), dialogCase.bitrateStep);
+    EXPECT_EQ(bitrate->value(), dialogCase.bitrateStart);
+}
+
+// The control that has the focus, named by its own object name (the spin field's inner
+// editor counts as the field).
+QString focusedControl()
+{
+    QWidget* focused = QApplication::focusWidget();
+    if (focused && qobject_cast<QLineEdit*>(focused) && qobject_cast<SpinEdit*>(focused->parentWidget()))
+        focused = focused->parentWidget();
+    return focused ? focused->objectName() : QString();
+}
+
+TEST_P(AdvancedDialogTest, OpensOnOkAndTabsThroughTheControlsInOrder)
+{
+    auto dialog = create();
+    ASSERT_TRUE(WidgetInput::showActive(dialog.get()));
+    QStringList visited{focusedControl()};
+    for (int i = 1; i < dialogCase.tabOrder.size(); ++i) {
+        WidgetInput::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        visited << focusedControl();
+    }
+    EXPECT_EQ(visited, dialogCase.tabOrder);
+}
+
+TEST_P(AdvancedDialogTest, EnterConfirmsAndEscapeCancelsWithoutRevertingValues)
+{
+    enum Action { EnterInList, EnterInBitrate, EscapeInList, ClickOk, ClickCancel, CloseBox };
+    const struct {
+        Action action;
+        int result;
+    } cases[] = {
+        {EnterInList, QDialog::Accepted}, {EnterInBitrate, QDialog::Accepted},
+        {EscapeInList, QDialog::Rejected}, {ClickOk, QDialog::Accepted},
+        {ClickCancel, QDialog::Rejected}, {CloseBox, QDialog::Rejected},
+    };
+    auto dialog = create();
+    auto* firstList = control<QComboBox>(dialog.get(), dialogCase.comboBoxes[0].name);
+    auto* bitrate = control<SpinEdit>(dialog.get(), "edBitrate");
+    ASSERT_TRUE(firstList && bitrate);
+
+    int changedIndex = 1;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.action);
+        ASSERT_TRUE(WidgetInput::showActive(dialog.get()));
+        dialog->setResult(-1);
+        firstList->setCurrentIndex(changedIndex);
+        bitrate->setValue(dialogCase.bitrateMinimum + changedIndex);
+
+        switch (c.action) {
+        case EnterInList:
+            firstList->setFocus();
+            WidgetInput::keyClick(firstList, Qt::Key_Return, "\r");
+            break;
+        case EnterInBitrate:
+            bitrate->setFocus();
+            WidgetInput::keyClick(QApplication::focusWidget(), Qt::Key_Enter, "\r");
+            break;
+        case EscapeInList:
+            firstList->setFocus();
+            WidgetInput::keyClick(firstList, Qt::Key_Escape);
+            break;
+        case ClickOk:
+            dialog->btnOk->click();
+            break;
+        case ClickCancel:
+            dialog->btnCancel->click();
+            break;
+        case CloseBox:
+            dialog->close();
+            break;
+        }
+        EXPECT_FALSE(dialog->isVisible());
+        EXPECT_EQ(dialog->result(), c.result);
+        EXPECT_EQ(firstList->currentIndex(), changedIndex);
+        EXPECT_EQ(bitrate->value(), dialogCase.bitrateMinimum + changedIndex);
+        ++changedIndex;
+    }
+}
+
+TEST_P(AdvancedDialogTest, AFreshStartShowsTheStartValuesAndWritesThemAllAtTheEnd)
+{
+    create().reset();
+    const QJsonObject key = keyInFile(dialogCase.keyPath);
+    EXPECT_EQ(key.value("Bitrate").toInteger(-100), dialogCase.bitrateStart);
+    for (const ComboCase& c : dialogCase.comboBoxes)
+        EXPECT_EQ(key.value(c.valueName).toInteger(-100), c.startIndex) << c.valueName;
+    EXPECT_EQ(key.size(), dialogCase.comboBoxes.size() + 1);
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+}
+
+TEST_P(AdvancedDialogTest, ValuesChangedBeforeCancelComeBackAfterARestart)
+{
+    {
+        auto dialog = create();
+        for (const ComboCase& c : dialogCase.comboBoxes)
+            control<QComboBox>(dialog.get(), c.name)->setCurrentIndex(c.entries.size() - 1);
+        control<SpinEdit>(dialog.get(), "edBitrate")->setValue(dialogCase.bitrateMaximum - 1);
+        dialog->show();
+        dialog->reject();
+    }
+    auto restarted = create();
+    for (const ComboCase& c : dialogCase.comboBoxes)
+        EXPECT_EQ(control<QComboBox>(restarted.get(), c.name)->currentIndex(), c.entries.size() - 1);
+    EXPECT_EQ(control<SpinEdit>(restarted.get(), "edBitrate")->value(), dialogCase.bitrateMaximum - 1);
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+}
+
+TEST_P(AdvancedDialogTest, ADamagedSettingsFileIsReportedOnceAndTheStartValuesStay)
+{
+    writeFile("{\"Software\": ");
+    auto first = create();
+    auto second = create();
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_EQ(dialogs.messages[0].kind, "error");
+    EXPECT_TRUE(dialogs.messages[0].text.contains("settings.json.bad"));
+    EXPECT_EQ(control<SpinEdit>(second.get(), "edBitrate")->value(), dialogCase.bitrateStart);
+    EXPECT_EQ(readBytes(path + ".bad"), QByteArray("{\"Software\": "));
+}
+
+INSTANTIATE_TEST_SUITE_P(Dialogs, AdvancedDialogTest, ::testing::Values(&videoDialog, &audioDialog),
+                         [](const auto& info) {
+                             return info.param == &videoDialog ? "Video" : "Audio";
+                         });
+
+// Stored values, as the file holds them, restored into the dialogs and written back.
+using StoredDialogValues = SettingsFileFixture;
+
+TEST_F(StoredDialogValues, VideoValuesAreRestoredAsStoredAndWrittenBack)
+{
+    const struct {
+        const char* members;
+        int frameSize, frameRate, aspect, bitrate;
+    } cases[] = {
+        {R"("FrameSize": 20, "FrameRate": 3, "Aspect": 2, "Bitrate": 1500)", 20, 3, 2, 1500},
+        {R"("FrameSize": 15)", 15, 0, 0, 200},
+        {R"("FrameSize": 40, "Aspect": 3)", -1, 0, -1, 200},
+        {R"("FrameSize": -1, "FrameRate": -7)", -1, -1, 0, 200},
+        {R"("Bitrate": 5)", 0, 0, 0, 10},
+        {R"("Bitrate": 99999)", 0, 0, 0, 30000},
+        {R"("Bitrate": -50)", 0, 0, 0, 10},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.members);
+        RecordingDialogs dialogs;
+        writeMainKeyMembers(c.members, "CustomVideo");
+        {
+            TfrmAdvVideo dialog(store, dialogs);
+            EXPECT_EQ(dialog.cbFrameSize->currentIndex(), c.frameSize);
+            EXPECT_EQ(dialog.cbFrameRate->currentIndex(), c.frameRate);
+            EXPECT_EQ(dialog.cbAspect->currentIndex(), c.aspect);
+            EXPECT_EQ(dialog.edBitrate->value(), c.bitrate);
+        }
+        const QJsonObject key = keyInFile(SettingsKeys::customVideoKey);
+        EXPECT_EQ(key.value("FrameSize").toInteger(), c.frameSize);
+        EXPECT_EQ(key.value("FrameRate").toInteger(), c.frameRate);
+        EXPECT_EQ(key.value("Aspect").toInteger(), c.aspect);
+        EXPECT_EQ(key.value("Bitrate").toInteger(), c.bitrate);
+        EXPECT_TRUE(dialogs.messages.isEmpty());
+    }
+}
+
+TEST_F(StoredDialogValues, AudioValuesAreRestoredAsStoredAndWrittenBack)
+{
+    const struct {
+        const char* members;
+        int sampleRate, channels, bitrate;
+    } cases[] = {
+        {R"("SampFreq": 6, "ChannelsNum": 0, "Bitrate": 128)", 6, 0, 128},
+        {R"("Bitrate": 500)", 4, 2, 320},
+        {R"("Bitrate": 1)", 4, 2, 32},
+        {R"("SampFreq": 7, "ChannelsNum": 5)", -1, -1, 64},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.members);
+        RecordingDialogs dialogs;
+        writeMainKeyMembers(c.members, "CustomAudio");
+        {
+            TfrmAdvAudio dialog(store, dialogs);
+            EXPECT_EQ(dialog.cbSampFreq->currentIndex(), c.sampleRate);
+            EXPECT_EQ(dialog.cbChannelsNum->currentIndex(), c.channels);
+            EXPECT_EQ(dialog.edBitrate->value(), c.bitrate);
+        }
+        const QJsonObject key = keyInFile(SettingsKeys::customAudioKey);
+        EXPECT_EQ(key.value("SampFreq").toInteger(), c.sampleRate);
+        EXPECT_EQ(key.value("ChannelsNum").toInteger(), c.channels);
+        EXPECT_EQ(key.value("Bitrate").toInteger(), c.bitrate);
+        EXPECT_TRUE(dialogs.messages.isEmpty());
+    }
+}
+
+TEST_F(StoredDialogValues, AValueOfTheWrongTypeStopsTheLoadThereWithOneError)
+{
+    RecordingDialogs dialogs;
+    writeMainKeyMembers(R"("FrameSize": 3, "FrameRate": "25", "Aspect": 2, "Bitrate": 500)",
+                        "CustomVideo");
+    TfrmAdvVideo dialog(store, dialogs);
+    EXPECT_EQ(dialog.cbFrameSize->currentIndex(), 3); // read before the fault
+    EXPECT_EQ(dialog.cbFrameRate->currentIndex(), 0); // the faulty value
+    EXPECT_EQ(dialog.cbAspect->currentIndex(), 0);    // not read
+    EXPECT_EQ(dialog.edBitrate->value(), 200);        // not read
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_EQ(dialogs.messages[0].kind, "error");
+    EXPECT_TRUE(dialogs.messages[0].text.contains("'FrameRate'"));
+}
+
+TEST_F(StoredDialogValues, ARefusedWriteStopsTheSaveThereWithOneError)
+{
+    RecordingDialogs dialogs;
+    // A subkey named like a value refuses that value's write.
+    writeMainKeyMembers(R"("ChannelsNum": {"x": 1}, "Bitrate": 100)", "CustomAudio");
+    {
+        TfrmAdvAudio dialog(store, dialogs);
+        dialog.cbSampFreq->setCurrentIndex(1);
+        dialog.edBitrate->setValue(256);
+    }
+    const QJsonObject key = keyInFile(SettingsKeys::customAudioKey);
+    EXPECT_EQ(key.value("SampFreq").toInteger(), 1);     // written before the fault
+    EXPECT_TRUE(key.value("ChannelsNum").isObject());     // refused
+    EXPECT_EQ(key.value("Bitrate").toInteger(), 100);     // not written
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_EQ(dialogs.messages[0].kind, "error");
+    EXPECT_TRUE(dialogs.messages[0].text.contains("'ChannelsNum'"));
+}
+
+} // namespace

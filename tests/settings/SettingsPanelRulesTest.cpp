@@ -1,0 +1,154 @@
+// Rules of the settings panel that need no main window: the drop-down width of its combo
+// boxes and the default target folder.
+#include "settings/PresetComboBox.h"
+#include "settings/SettingsPanelRules.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFontMetrics>
+#include <QMap>
+#include <QStyle>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A panel combo box, 100 pixels wide, whose entries are `count` short texts and one long
+// text in the middle.
+void fill(QComboBox& comboBox, int count, const QString& longText)
+{
+    comboBox.clear();
+    for (int i = 0; i < count; ++i)
+        comboBox.addItem(i == count / 2 ? longText : QString::number(i));
+}
+
+const QString longText = QStringLiteral("MPEG-4 Part 2 (Xvid compatible), two pass");
+
+int textWidth(const QComboBox& comboBox, const QString& text)
+{
+    return QFontMetrics(comboBox.font()).horizontalAdvance(text);
+}
+
+TEST(DropDownWidth, IsTheWidestEntryPlusTenAndAScrollBarBeyondEightEntries)
+{
+    PresetComboBox comboBox;
+    comboBox.setFont(QFont(QStringLiteral("DejaVu Sans"), 10));
+    const int scrollBar = comboBox.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &comboBox);
+    ASSERT_GT(scrollBar, 0);
+    const int widest = textWidth(comboBox, longText);
+
+    const struct {
+        int count;
+        int expected;
+    } cases[] = {
+        {0, 10},
+        {1, widest + 10},
+        {8, widest + 10},
+        {9, widest + 10 + scrollBar},
+        {30, widest + 10 + scrollBar},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.count);
+        if (c.count == 0)
+            comboBox.clear();
+        else
+            fill(comboBox, c.count, longText);
+        EXPECT_EQ(DropDownWidthNeeded(comboBox), c.expected);
+    }
+}
+
+TEST(DropDownWidth, MeasuresInTheComboBoxOwnFont)
+{
+    PresetComboBox comboBox;
+    fill(comboBox, 3, longText);
+    comboBox.setFont(QFont(QStringLiteral("DejaVu Sans"), 8));
+    const int small = DropDownWidthNeeded(comboBox);
+    comboBox.setFont(QFont(QStringLiteral("DejaVu Sans"), 20));
+    EXPECT_GT(DropDownWidthNeeded(comboBox), small);
+}
+
+TEST(DropDownWidth, WidensTheListOnlyAndNeverNarrowsIt)
+{
+    PresetComboBox comboBox;
+    comboBox.resize(100, 24);
+    const int unchanged = comboBox.view()->minimumWidth();
+
+    fill(comboBox, 3, QStringLiteral("ab")); // fits the box: nothing changes
+    WidenDropDown(comboBox);
+    EXPECT_EQ(comboBox.view()->minimumWidth(), unchanged);
+
+    fill(comboBox, 9, longText);
+    WidenDropDown(comboBox);
+    const int widened = DropDownWidthNeeded(comboBox);
+    ASSERT_GT(widened, 100);
+    EXPECT_EQ(comboBox.view()->minimumWidth(), widened);
+
+    fill(comboBox, 3, longText.left(20)); // narrower, but still wider than the box
+    WidenDropDown(comboBox);
+    EXPECT_EQ(comboBox.view()->minimumWidth(), widened);
+    fill(comboBox, 1, QStringLiteral("x"));
+    WidenDropDown(comboBox);
+    EXPECT_EQ(comboBox.view()->minimumWidth(), widened);
+}
+
+TEST(PresetComboBox, AnnouncesEveryOpeningBeforeTheListShows)
+{
+    QWidget window;
+    auto* comboBox = new PresetComboBox(&window);
+    comboBox->setGeometry(10, 10, 84, 24);
+    EXPECT_EQ(comboBox->maxVisibleItems(), 8);
+    fill(*comboBox, 9, longText);
+    window.resize(400, 300);
+    window.show();
+
+    QList<bool> listVisibleAtAnnouncement;
+    QObject::connect(comboBox, &PresetComboBox::aboutToShowPopup, comboBox, [&] {
+        listVisibleAtAnnouncement << comboBox->view()->isVisible();
+    });
+    for (int opening = 0; opening < 2; ++opening) {
+        comboBox->showPopup();
+        QApplication::processEvents();
+        EXPECT_TRUE(comboBox->view()->isVisible());
+        comboBox->hidePopup();
+        QApplication::processEvents();
+    }
+    EXPECT_EQ(listVisibleAtAnnouncement, (QList<bool>{false, false}));
+}
+
+TEST(DefaultTargetFolder, TakesVideosThenDocumentsThenNothing)
+{
+    using Folders = QMap<QStandardPaths::StandardLocation, QString>;
+    const struct {
+        Folders folders;
+        std::optional<QString> expected;
+    } cases[] = {
+        {{{QStandardPaths::MoviesLocation, "/home/ann/Videos"},
+          {QStandardPaths::DocumentsLocation, "/home/ann/Documents"}},
+         "/home/ann/Videos"},
+        {{{QStandardPaths::DocumentsLocation, "/home/ann/Documents"}}, "/home/ann/Documents"},
+        {{{QStandardPaths::DesktopLocation, "/home/ann/Desktop"}}, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        const auto lookup = [&](QStandardPaths::StandardLocation location) {
+            return c.folders.value(location);
+        };
+        EXPECT_EQ(DefaultTargetFolder(lookup), c.expected);
+    }
+}
+
+TEST(DefaultTargetFolder, IsTheUsersVideoFolderFromTheirFolderSettings)
+{
+    // user-dirs.dirs in the test's private configuration folder names the video folder.
+    const QString configHome = qEnvironmentVariable("XDG_CONFIG_HOME");
+    ASSERT_FALSE(configHome.isEmpty());
+    QFile userDirs(configHome + QStringLiteral("/user-dirs.dirs"));
+    ASSERT_TRUE(userDirs.open(QIODevice::WriteOnly));
+    userDirs.write("XDG_VIDEOS_DIR=\"$HOME/My Films\"\nXDG_DOCUMENTS_DIR=\"$HOME/Papers\"\n");
+    userDirs.close();
+    EXPECT_EQ(DefaultTargetFolder(), QDir::homePath() + QStringLiteral("/My Films"));
+    userDirs.remove();
+}
+
+} // namespace
