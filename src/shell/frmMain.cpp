@@ -3,6 +3,7 @@
 
 #include "media/MediaGrid.h"
 #include "platform/UserDialogs.h"
+#include "settings/PresetComboBox.h"
 #include "shell/GuardedHandler.h"
 #include "shell/Pictures.h"
 
@@ -56,10 +57,14 @@ void TfrmMain::FormCreate()
     lblPreview1->setText(QStringLiteral(
         "No preview available.\n\r\n\rDouble click on media file in list to show the preview."));
     lblNow->setText(QStringLiteral("Not started."));
-    LoadPresets();
+    LoadSettings();
 }
 
-void TfrmMain::FormDestroy() {}
+void TfrmMain::FormDestroy()
+{
+    ClosePreview();
+    SaveSettings();
+}
 
 void TfrmMain::resizeEvent(QResizeEvent* event)
 {
@@ -92,11 +97,20 @@ void TfrmMain::ConnectHandlers()
         return [this, handler] { RunGuarded(dialogs(), this, [this, handler] { (this->*handler)(); }); };
     };
     connect(btnAbout, &QPushButton::clicked, this, guarded(&TfrmMain::btnAboutClick));
+    connect(btnStart, &QPushButton::clicked, this, guarded(&TfrmMain::btnStartClick));
+    connect(btnStop, &QPushButton::clicked, this, guarded(&TfrmMain::btnStopClick));
     // A combo box's change handler runs for the user's choice only; a check box's click
     // handler runs whenever its mark changes.
     connect(cbFormat, &QComboBox::activated, this, guarded(&TfrmMain::cbFormatChange));
     connect(cbVideoCodec, &QComboBox::activated, this, guarded(&TfrmMain::cbVideoCodecChange));
     connect(cbAudioCodec, &QComboBox::activated, this, guarded(&TfrmMain::cbAudioCodecChange));
+    connect(btnAdvancedVideo, &QPushButton::clicked, this, guarded(&TfrmMain::btnAdvancedVideoClick));
+    connect(btnAdvancedAudio, &QPushButton::clicked, this, guarded(&TfrmMain::btnAdvancedAudioClick));
+    connect(btnTargetBrowse, &QPushButton::clicked, this, guarded(&TfrmMain::btnTargetBrowseClick));
+    for (QComboBox* list : {cbFormat, cbExt, cbVideoCodec, cbVideoQuality, cbAudioCodec, cbAudioQuality}) {
+        connect(static_cast<PresetComboBox*>(list), &PresetComboBox::aboutToShowPopup, this,
+                [this, list] { RunGuarded(dialogs(), this, [this, list] { cbDropDown(list); }); });
+    }
     connect(cbVideo, &QCheckBox::toggled, this, guarded(&TfrmMain::cbVideoClick));
     connect(cbVideoCopy, &QCheckBox::toggled, this, guarded(&TfrmMain::cbVideoClick));
     connect(cbAudio, &QCheckBox::toggled, this, guarded(&TfrmMain::cbAudioClick));
@@ -136,6 +150,12 @@ void TfrmMain::EnterIdleState()
     gbSettings->setEnabled(true);
     gbMedia->setEnabled(true);
     gbPreview->setEnabled(true);
+}
+
+void TfrmMain::SetAdvancedDialogs(TfrmAdvVideo* video, TfrmAdvAudio* audio)
+{
+    frmAdvVideo_ = video;
+    frmAdvAudio_ = audio;
 }
 
 void TfrmMain::btnAboutClick()

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "engine/EncoderRunner.h"
+#include "engine/EncoderSettings.h"
+#include "engine/RunState.h"
 #include "presets/PresetCatalogue.h"
 
 #include <QString>
@@ -9,6 +12,7 @@
 
 class MediaGrid;
 class QCheckBox;
+class QDialog;
 class QComboBox;
 class QGroupBox;
 class QLabel;
@@ -18,12 +22,16 @@ class QPushButton;
 class QSlider;
 class QTimer;
 class QToolButton;
+class SettingsStore;
+class TfrmAdvAudio;
+class TfrmAdvVideo;
 class UserDialogs;
 
 // What the main window is given from outside.
 struct MainWindowContext {
     QString programDir; // the program folder, ending with '/'
     UserDialogs* dialogs = nullptr;
+    SettingsStore* store = nullptr;
 };
 
 // The main window: the media list, the settings panel, the preview and the progress panel.
@@ -56,6 +64,31 @@ public:
     void cbAudioCodecChange();
     void cbVideoClick();
     void cbAudioClick();
+    void btnAdvancedVideoClick();
+    void btnAdvancedAudioClick();
+    void cbDropDown(QComboBox* sender);
+    void btnTargetBrowseClick();
+
+    // ---- settings store
+    void LoadSettings();
+    void SaveSettings();
+
+    // ---- conversion run
+    void btnStartClick();
+    void btnStopClick();
+    void RequestStop();
+    void ConvertAll();
+    void FinishRun();
+    EncoderSettings CurrentEncoderSettings() const;
+    QString BuildEncoderArguments() const;
+    QString BuildEncoderCommandLine(const QString& source, const QString& target) const;
+    bool RunEncoder(const EncoderInvocation& invocation);
+    void ParseProgress(const QString& chunk);
+    void RecordFailure(const QString& label) { runState.RecordFailure(label); }
+    RunState runState;
+
+    // The advanced dialogs, created after the main window.
+    void SetAdvancedDialogs(TfrmAdvVideo* video, TfrmAdvAudio* audio);
 
     // ---- preview
     void ClosePreview();
@@ -118,6 +151,7 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:
@@ -134,12 +168,17 @@ private:
     void ArrangeMediaGroup();
     void ArrangePreviewGroup();
     void ArrangeProgressPanel();
+    void ChooseCustomQuality(QDialog* advancedDialog, QComboBox* quality);
     void ApplyStreamRule(QCheckBox* output, QCheckBox* copy,
                          std::initializer_list<QWidget*> codecControls);
     MainWindowContext context_;
     PresetCatalogue presetDoc_;
     QWidget* aboutBox_ = nullptr;
     QString previewFileName_;
+    TfrmAdvVideo* frmAdvVideo_ = nullptr;
+    TfrmAdvAudio* frmAdvAudio_ = nullptr;
+    EncoderRunner runner_;
     bool busy_ = false;
+    bool closingDuringRun_ = false;
     bool shownOnce_ = false;
 };

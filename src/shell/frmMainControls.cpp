@@ -2,6 +2,7 @@
 #include "shell/frmMain.h"
 
 #include "media/MediaGrid.h"
+#include "settings/PresetComboBox.h"
 #include "shell/Pictures.h"
 
 #include <QCheckBox>
@@ -39,9 +40,8 @@ QLabel* label(QWidget* parent, const char* objectName, const QString& caption)
 QComboBox* comboBox(QWidget* parent, const char* objectName, const QString& accessibleName,
                     bool editable = false)
 {
-    auto* combo = named(new QComboBox(parent), objectName, accessibleName);
+    auto* combo = named(new PresetComboBox(parent), objectName, accessibleName);
     combo->setEditable(editable);
-    combo->setMaxVisibleItems(8);
     combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     return combo;
 }

@@ -2,10 +2,20 @@
 // enabling rule of each stream's controls.
 #include "shell/frmMain.h"
 
+#include "platform/UserDialogs.h"
+#include "settings/SettingsPanelRules.h"
+#include "settings/frmAdvAudio.h"
+#include "settings/frmAdvVideo.h"
+
 #include <QCheckBox>
+#include <QFileInfo>
+#include <QLineEdit>
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
+
+#include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -86,4 +96,46 @@ void TfrmMain::cbAudioClick()
 {
     ApplyStreamRule(cbAudio, cbAudioCopy,
                     {lblAudioCodec, lblAudioQuality, cbAudioCodec, cbAudioQuality, btnAdvancedAudio});
+}
+
+// Shows the stream's advanced dialog; OK makes the quality list hold the Custom entry
+// (appended when missing) and selects it.
+void TfrmMain::ChooseCustomQuality(QDialog* advancedDialog, QComboBox* quality)
+{
+    if (!advancedDialog || advancedDialog->exec() != QDialog::Accepted)
+        return;
+    int custom = quality->findText(customEntry, Qt::MatchFixedString);
+    if (custom < 0) {
+        quality->addItem(customEntry);
+        custom = quality->count() - 1;
+    }
+    quality->setCurrentIndex(custom);
+}
+
+void TfrmMain::btnAdvancedVideoClick()
+{
+    ChooseCustomQuality(frmAdvVideo_, cbVideoQuality);
+}
+
+void TfrmMain::btnAdvancedAudioClick()
+{
+    ChooseCustomQuality(frmAdvAudio_, cbAudioQuality);
+}
+
+void TfrmMain::cbDropDown(QComboBox* sender)
+{
+    const QComboBox* panelLists[] = {cbFormat, cbExt, cbVideoCodec, cbVideoQuality, cbAudioCodec,
+                                     cbAudioQuality};
+    if (std::find(std::begin(panelLists), std::end(panelLists), sender) == std::end(panelLists))
+        return;
+    WidenDropDown(*sender);
+}
+
+void TfrmMain::btnTargetBrowseClick()
+{
+    const QString current = edTarget->text();
+    const QString start = QFileInfo(current).isDir() ? current : QString();
+    if (const std::optional<QString> folder =
+            dialogs().chooseFolder(this, QStringLiteral("Choose target folder..."), start))
+        edTarget->setText(*folder);
 }

@@ -1,4 +1,7 @@
+#include "platform/JsonSettingsStore.h"
 #include "platform/QtUserDialogs.h"
+#include "settings/frmAdvAudio.h"
+#include "settings/frmAdvVideo.h"
 #include "shell/GuardedHandler.h"
 #include "shell/LookAndFeel.h"
 #include "shell/PelloraApplication.h"
@@ -14,14 +17,21 @@ int main(int argc, char** argv)
     ApplyLookAndFeel(application);
 
     RunGuarded(dialogs, nullptr, [&] {
+        JsonSettingsStore store(JsonSettingsStore::userFilePath());
         const QString programDir = QApplication::applicationDirPath() + u'/';
-        auto frmMain = std::make_unique<TfrmMain>(MainWindowContext{programDir, &dialogs});
+        // The four windows in their order; each restores its settings as it is created.
+        auto frmMain = std::make_unique<TfrmMain>(MainWindowContext{programDir, &dialogs, &store});
+        auto frmAdvVideo = std::make_unique<TfrmAdvVideo>(store, dialogs, frmMain.get());
         auto frmAboutBox = std::make_unique<TfrmAboutBox>(frmMain.get());
+        auto frmAdvAudio = std::make_unique<TfrmAdvAudio>(store, dialogs, frmMain.get());
         frmMain->SetAboutBox(frmAboutBox.get());
+        frmMain->SetAdvancedDialogs(frmAdvVideo.get(), frmAdvAudio.get());
         frmMain->show();
         application.exec();
-        // Destroyed in the reverse order of their creation, the main window last.
+        // Destroyed in the reverse order, the main window last; each writes its settings.
+        frmAdvAudio.reset();
         frmAboutBox.reset();
+        frmAdvVideo.reset();
         frmMain.reset();
     });
     return 0;

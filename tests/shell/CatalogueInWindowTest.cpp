@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLineEdit>
 
 #include <gtest/gtest.h>
 
@@ -61,7 +62,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(CatalogueInWindow, MissingCatalogueLeavesThePanelAtItsStartState)
 {
     RecordingDialogs dialogs;
-    TfrmMain window(MainWindowContext{QStringLiteral("/nonexistent/program/"), &dialogs});
+    QTemporaryDir settingsDir;
+    JsonSettingsStore store(settingsDir.filePath("settings.json"));
+    TfrmMain window(MainWindowContext{QStringLiteral("/nonexistent/program/"), &dialogs, &store});
     EXPECT_EQ(window.cbFormat->count(), 0);
     EXPECT_EQ(window.cbVideoCodec->count(), 0);
     EXPECT_EQ(window.cbExt->currentText(), "mp4");

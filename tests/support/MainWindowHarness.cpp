@@ -6,8 +6,7 @@
 
 MainWindowHarness::MainWindowHarness() : programDir_(QStringLiteral(PELLORA_PROGRAM_DIR "/"))
 {
-    window_ = std::make_unique<TfrmMain>(MainWindowContext{programDir_, &dialogs});
-    window_->show();
+    create();
 }
 
 MainWindowHarness::MainWindowHarness(const QByteArray& catalogue)
@@ -15,8 +14,34 @@ MainWindowHarness::MainWindowHarness(const QByteArray& catalogue)
 {
     fixtures::writeFile(programDir_ + QStringLiteral("presets.xml"), catalogue);
     QFile::link(QStringLiteral(PELLORA_FFMPEG), programDir_ + QStringLiteral("Engine.dll"));
-    window_ = std::make_unique<TfrmMain>(MainWindowContext{programDir_, &dialogs});
+    create();
+}
+
+MainWindowHarness::~MainWindowHarness()
+{
+    destroy();
+}
+
+void MainWindowHarness::create()
+{
+    store_ = std::make_unique<JsonSettingsStore>(settingsFile());
+    window_ = std::make_unique<TfrmMain>(MainWindowContext{programDir_, &dialogs, store_.get()});
+    advancedVideo_ = std::make_unique<TfrmAdvVideo>(*store_, dialogs, window_.get());
+    advancedAudio_ = std::make_unique<TfrmAdvAudio>(*store_, dialogs, window_.get());
+    window_->SetAdvancedDialogs(advancedVideo_.get(), advancedAudio_.get());
     window_->show();
 }
 
-MainWindowHarness::~MainWindowHarness() = default;
+void MainWindowHarness::destroy()
+{
+    advancedAudio_.reset();
+    advancedVideo_.reset();
+    window_.reset();
+    store_.reset();
+}
+
+void MainWindowHarness::restart()
+{
+    destroy();
+    create();
+}

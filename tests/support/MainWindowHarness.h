@@ -3,17 +3,20 @@
 #include "support/QtPrinters.h"
 #include "support/RecordingDialogs.h"
 
+#include "platform/JsonSettingsStore.h"
+#include "settings/frmAdvAudio.h"
+#include "settings/frmAdvVideo.h"
 #include "shell/frmMain.h"
 
 #include <QTemporaryDir>
 
 #include <memory>
 
-// A main window on the offscreen platform, with a message recorder in place of modal boxes.
-// The window is shown, as the program shows it. By default it runs from the build's program
-// folder (the shipped catalogue and the real
-// encoder link); withCatalogue() gives it a program folder of its own holding the given
-// catalogue text instead.
+// The program's windows on the offscreen platform, as the program creates them: the main
+// window (shown) and the two advanced dialogs, with a message recorder in place of modal
+// boxes and a settings file of their own. By default they run from the build's program
+// folder (the shipped catalogue and the real encoder link); the catalogue constructor
+// gives them a program folder of their own holding the given catalogue text instead.
 class MainWindowHarness {
 public:
     MainWindowHarness();
@@ -21,13 +24,27 @@ public:
     ~MainWindowHarness();
 
     TfrmMain& window() { return *window_; }
+    TfrmAdvVideo& advancedVideo() { return *advancedVideo_; }
+    TfrmAdvAudio& advancedAudio() { return *advancedAudio_; }
     RecordingDialogs dialogs;
 
     // The program folder the window runs from, ending with '/'.
     QString programDir() const { return programDir_; }
+    QString settingsFile() const { return settingsDir_.filePath(QStringLiteral("settings.json")); }
+
+    // Destroys the windows as the program does at its end (dialogs first), which writes the
+    // settings, and creates them anew from the same settings file: a restart.
+    void restart();
 
 private:
+    void create();
+    void destroy();
+
     QTemporaryDir ownProgramDir_;
+    QTemporaryDir settingsDir_;
     QString programDir_;
+    std::unique_ptr<JsonSettingsStore> store_;
     std::unique_ptr<TfrmMain> window_;
+    std::unique_ptr<TfrmAdvVideo> advancedVideo_;
+    std::unique_ptr<TfrmAdvAudio> advancedAudio_;
 };

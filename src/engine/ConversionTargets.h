@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+
+// The run's target folder from the text the user typed: trailing slashes and backslashes
+// removed. Empty when nothing but separators was typed.
+QString TrimTargetFolder(const QString& text);
+
+// The file the encoder writes for a source: targetDir (ending with '/') followed by the
+// source's file name with its extension (what follows the name's last point) replaced by
+// a point and the given extension. A name without a point gets both appended; an empty
+// extension leaves a bare point.
+QString TargetPathFor(const QString& targetDir, const QString& sourcePath,
+                      const QString& extension);
