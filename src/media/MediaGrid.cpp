@@ -34,6 +34,7 @@ MediaGrid::MediaGrid(QWidget* parent) : QTableWidget(parent)
     setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     ApplyColumnWidths();
+    SelectListRow(1);
 }
 
 void MediaGrid::SetRowCount(int count)
@@ -93,8 +94,27 @@ int MediaGrid::SelectionBottom() const
 
 void MediaGrid::SelectListRow(int row)
 {
-    if (row >= 1 && row < RowCount())
-        selectRow(row - 1);
+    if (row < 1 || row >= RowCount())
+        return;
+    setCurrentCell(row - 1, std::max(currentColumn(), 0),
+                   QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+}
+
+int MediaGrid::WriteMediaRow(const MediaRowTexts& texts)
+{
+    int row = RowCount() - 1;
+    if (!Cell(FileName, row).isEmpty()) {
+        SetRowCount(RowCount() + 1);
+        row = RowCount() - 1;
+    }
+    for (int column = 0; column < ColumnCount; ++column)
+        SetCell(column, row, texts[column]);
+    return row;
+}
+
+void MediaGrid::KeepCurrentRow(int formerCurrent)
+{
+    SelectListRow(std::clamp(formerCurrent, 1, RowCount() - 1));
 }
 
 void MediaGrid::ApplyColumnWidths()
@@ -124,18 +144,22 @@ void MediaGrid::DeleteListRow(int row)
     }
     if (row < 1 || row >= RowCount())
         return;
+    const int formerCurrent = currentRow() + 1;
     removeRow(row - 1);
+    KeepCurrentRow(formerCurrent);
 }
 
 void MediaGrid::ClearList()
 {
+    const int formerCurrent = currentRow() + 1;
     SetRowCount(2);
     for (int column = 0; column < ColumnCount; ++column)
         SetCell(column, 1, QString());
+    KeepCurrentRow(formerCurrent);
 }
 
 void MediaGrid::mouseDoubleClickEvent(QMouseEvent* event)
 {
     QTableWidget::mouseDoubleClickEvent(event);
-    emit doubleClicked();
+    emit gridDoubleClicked();
 }

@@ -1,11 +1,17 @@
 #pragma once
 
+#include "media/MediaProbe.h"
+
 #include <QTableWidget>
 
 // The media list's grid. It numbers rows the way the rest of the program does: row 0 is the
 // fixed header row (the table's horizontal header), data rows start at 1, and there is
 // always at least one data row; an empty list is one data row with empty cells (the
 // placeholder row). The grid is the list's storage: cells hold the row texts.
+//
+// Like the list it stands for, the grid always has a current data row, and its selection is
+// a range of whole rows. When rows go, the current row keeps its index if that row still
+// exists and otherwise becomes the last row, and the selection shrinks to that one row.
 class MediaGrid : public QTableWidget {
     Q_OBJECT
 public:
@@ -27,8 +33,12 @@ public:
     // The selected range of whole rows as the list numbers them (0 when nothing is selected).
     int SelectionTop() const;
     int SelectionBottom() const;
-    // Selects the single data row (selectRow in list numbering).
+    // Makes row the current row and the only one selected.
     void SelectListRow(int row);
+
+    // Writes a probed file's row: into the placeholder row while the list is empty, else
+    // into a new row at the end. Returns the row written.
+    int WriteMediaRow(const MediaRowTexts& texts);
 
     // Columns 1 to 4 get 90, 30, 30 and 110 pixels, column 0 the rest of the client width.
     void ApplyColumnWidths();
@@ -36,15 +46,21 @@ public:
     // The width of the cells' area: inside the frame, beside a shown vertical scroll bar.
     int ClientWidth() const;
 
-    // Removes one data row; the last data row is emptied, never removed.
+    // Removes one data row (1 to RowCount() - 1); the following rows move up. The only data
+    // row is emptied, never removed.
     void DeleteListRow(int row);
     // Back to the placeholder row alone.
     void ClearList();
 
 signals:
-    // A double-click anywhere in the grid.
-    void doubleClicked();
+    // A double-click anywhere in the grid (the item view's doubleClicked(QModelIndex) fires
+    // only on cells).
+    void gridDoubleClicked();
 
 protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+private:
+    // After rows went: the current row stays where it was, or moves to the last row.
+    void KeepCurrentRow(int formerCurrent);
 };

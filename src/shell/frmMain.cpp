@@ -97,6 +97,9 @@ void TfrmMain::ConnectHandlers()
         return [this, handler] { RunGuarded(dialogs(), this, [this, handler] { (this->*handler)(); }); };
     };
     connect(btnAbout, &QPushButton::clicked, this, guarded(&TfrmMain::btnAboutClick));
+    connect(btnAdd, &QPushButton::clicked, this, guarded(&TfrmMain::btnAddClick));
+    connect(btnRemove, &QPushButton::clicked, this, guarded(&TfrmMain::btnRemoveClick));
+    connect(btnClear, &QPushButton::clicked, this, guarded(&TfrmMain::btnClearClick));
     connect(btnStart, &QPushButton::clicked, this, guarded(&TfrmMain::btnStartClick));
     connect(btnStop, &QPushButton::clicked, this, guarded(&TfrmMain::btnStopClick));
     // A combo box's change handler runs for the user's choice only; a check box's click

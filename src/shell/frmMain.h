@@ -3,6 +3,7 @@
 #include "engine/EncoderRunner.h"
 #include "engine/EncoderSettings.h"
 #include "engine/RunState.h"
+#include "platform/LibavMediaInspector.h"
 #include "presets/PresetCatalogue.h"
 
 #include <QString>
@@ -49,6 +50,11 @@ public:
     void EnterIdleState();
     void btnAboutClick();
     void SetAboutBox(QWidget* aboutBox) { aboutBox_ = aboutBox; }
+
+    // ---- media list
+    void btnAddClick();
+    void btnRemoveClick();
+    void btnClearClick();
 
     // ---- preset catalogue
     void LoadPresets();
@@ -178,6 +184,7 @@ private:
     TfrmAdvVideo* frmAdvVideo_ = nullptr;
     TfrmAdvAudio* frmAdvAudio_ = nullptr;
     EncoderRunner runner_;
+    LibavMediaInspector mediaInspector_;
     bool busy_ = false;
     bool closingDuringRun_ = false;
     bool shownOnce_ = false;

@@ -1,0 +1,54 @@
+#include "media/AddProgress.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+// The window repaints and the dialog's Cancel answers at least this often.
+constexpr qint64 kEventLoopIntervalMs = 25;
+// Adding that takes longer than this shows the progress dialog.
+constexpr int kShowProgressAfterMs = 500;
+
+} // namespace
+
+AddProgress::AddProgress(QWidget* owner, ProbeQueue& queue, int fileCount)
+    : queue_(queue),
+      dialog_(QStringLiteral("Adding files to the list..."), QStringLiteral("Cancel"), 0, fileCount,
+              owner)
+{
+    dialog_.setObjectName(QStringLiteral("addProgress"));
+    dialog_.setWindowTitle(QStringLiteral("Adding Files"));
+    dialog_.setWindowModality(Qt::WindowModal);
+    dialog_.setMinimumDuration(kShowProgressAfterMs);
+    dialog_.setValue(0);
+    QObject::connect(&queue_, &ProbeQueue::outcomeReady, &waiting_, &QEventLoop::quit);
+    QObject::connect(&dialog_, &QProgressDialog::canceled, &waiting_, &QEventLoop::quit);
+    sinceEventLoop_.start();
+}
+
+std::optional<ProbeOutcome> AddProgress::next()
+{
+    for (;;) {
+        if (dialog_.wasCanceled())
+            return std::nullopt;
+        if (std::optional<ProbeOutcome> outcome = queue_.takeNext())
+            return outcome;
+        // A wake-up posted after takeNext() found nothing is delivered by exec() and ends it.
+        waiting_.exec();
+        sinceEventLoop_.restart();
+    }
+}
+
+void AddProgress::advance()
+{
+    ++handled_;
+    if (sinceEventLoop_.elapsed() >= kEventLoopIntervalMs)
+        letEventLoopRun();
+}
+
+void AddProgress::letEventLoopRun()
+{
+    dialog_.setValue(handled_);
+    QCoreApplication::processEvents();
+    sinceEventLoop_.restart();
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class MediaGrid;
+class MediaInspector;
+class QWidget;
+class UserDialogs;
+
+// The list's commands, as the main window's Add, Remove and Clear buttons run them.
+
+// The open dialog of Add: its title, and one filter entry that shows "Any file (*.*) " and
+// lets every file through (file names need not have a dot).
+extern const QString kAddDialogTitle;
+extern const QString kAddDialogFilter;
+
+// The two warnings of Add; the path follows the text.
+extern const QString kAlreadyListedText;
+extern const QString kNotRecognisedText;
+
+// Add: lets the user choose files and adds them (AddFiles). Returns the number of rows added.
+int AddChosenFiles(MediaGrid& grid, UserDialogs& dialogs, QWidget* owner,
+                   const MediaInspector& inspector);
+
+// Adds files in the given order: a file already in the list (the same file under any name)
+// and a file that is not media each get a "Warning" box, at once and in order; every other
+// file gets its row. Probing runs on a worker thread while the window goes on repainting and
+// takes no input; an Add that takes longer than a moment shows its progress, and Cancel
+// there leaves the remaining files out. Returns the number of rows added.
+int AddFiles(MediaGrid& grid, UserDialogs& dialogs, QWidget* owner, const QStringList& paths,
+             const MediaInspector& inspector);
+
+// Remove: deletes the selected rows. Closing the preview first is the caller's part.
+void RemoveSelectedRows(MediaGrid& grid);
