@@ -1,0 +1,65 @@
+#include "support/RunFixtures.h"
+
+#include "media/MediaGrid.h"
+#include "platform/LibavMediaInspector.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QPushButton>
+
+namespace runs {
+
+void chooseFormat(TfrmMain& window, const QString& formatName)
+{
+    const int index = window.cbFormat->findText(formatName);
+    window.cbFormat->setCurrentIndex(index);
+    window.cbFormatChange();
+}
+
+void addFiles(MainWindowHarness& harness, const QStringList& paths)
+{
+    harness.dialogs.filesToOpen = paths;
+    harness.window().btnAdd->click();
+}
+
+QStringList listedFiles(TfrmMain& window)
+{
+    QStringList files;
+    for (int row = 1; row < window.sgMedia->RowCount(); ++row) {
+        const QString path = window.sgMedia->Cell(MediaGrid::FileName, row);
+        if (!path.isEmpty())
+            files << path;
+    }
+    return files;
+}
+
+QStringList streamKinds(const QString& path)
+{
+    const auto streams = LibavMediaInspector().inspect(path, {});
+    bool video = false;
+    bool audio = false;
+    for (const StreamInfo& stream : streams.value_or(std::vector<StreamInfo>{})) {
+        video = video || stream.kind == StreamKind::Video;
+        audio = audio || stream.kind == StreamKind::Audio;
+    }
+    QStringList kinds;
+    if (video)
+        kinds << "video";
+    if (audio)
+        kinds << "audio";
+    return kinds;
+}
+
+QString logText(const QString& path)
+{
+    QFile log(path);
+    if (!log.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray bytes = log.readAll();
+    if (!bytes.startsWith("\xff\xfe"))
+        return {};
+    return QString::fromUtf16(reinterpret_cast<const char16_t*>(bytes.constData() + 2),
+                              (bytes.size() - 2) / 2);
+}
+
+} // namespace runs

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "support/MainWindowHarness.h"
+
+#include <QString>
+#include <QStringList>
+
+// Helpers for driving whole conversion runs through the main window.
+namespace runs {
+
+// Selects the format whose list entry is formatName, as the user would.
+void chooseFormat(TfrmMain& window, const QString& formatName);
+
+// Adds the files through the Add command, answering its file dialog with the paths.
+void addFiles(MainWindowHarness& harness, const QStringList& paths);
+
+// The data rows' file names, in list order (empty for the placeholder row alone).
+QStringList listedFiles(TfrmMain& window);
+
+// The streams a converted file holds: "video", "audio" or both, or empty if not media.
+QStringList streamKinds(const QString& path);
+
+// The text of a log file written as UTF-16 little-endian with its byte-order mark;
+// an empty text when the file is missing or does not start with FF FE.
+QString logText(const QString& path);
+
+} // namespace runs
