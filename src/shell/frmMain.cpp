@@ -59,7 +59,10 @@ void TfrmMain::FormCreate()
     LoadPresets();
 }
 
-void TfrmMain::FormDestroy() {}
+void TfrmMain::FormDestroy()
+{
+    ClosePreview();
+}
 
 void TfrmMain::resizeEvent(QResizeEvent* event)
 {
@@ -101,6 +104,7 @@ void TfrmMain::ConnectHandlers()
     connect(cbVideoCopy, &QCheckBox::toggled, this, guarded(&TfrmMain::cbVideoClick));
     connect(cbAudio, &QCheckBox::toggled, this, guarded(&TfrmMain::cbAudioClick));
     connect(cbAudioCopy, &QCheckBox::toggled, this, guarded(&TfrmMain::cbAudioClick));
+    ConnectPreviewHandlers();
 }
 
 // Start is offered only when the list holds at least one file. With two or more data rows

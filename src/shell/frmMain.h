@@ -1,11 +1,15 @@
 #pragma once
 
+#include "platform/Playback.h"
 #include "presets/PresetCatalogue.h"
+#include "preview/PreviewPanel.h"
 
+#include <QEvent>
 #include <QString>
 #include <QWidget>
 
 #include <initializer_list>
+#include <memory>
 
 class MediaGrid;
 class QCheckBox;
@@ -58,8 +62,25 @@ public:
     void cbAudioClick();
 
     // ---- preview
+    // Posted by the player (from its own threads) whenever it has events queued.
+    static constexpr QEvent::Type WM_PREVIEW_NOTIFY = static_cast<QEvent::Type>(1124);
+    void OpenPreview(const QString& path);
+    bool SetupVideoRenderer();
+    void UpdateVideoPosition();
+    void HandleGraphEvent(PlaybackEvent event);
     void ClosePreview();
+    void OpenSelectedPreview();
+    void sbPlayClick();
+    void sbPauseClick();
+    void sbStopClick();
+    void pnlPreviewPaint(QPainter& canvas);
+    void pnlPreviewResize();
+    void tmPreviewTimer();
+    void tbPreviewMouseDown(Qt::MouseButton button, const QPoint& point);
+    void tbPreviewMouseUp(Qt::MouseButton button);
+    void tbPreviewChange();
     const QString& previewFileName() const { return previewFileName_; }
+    Playback* previewPlayer() const { return previewPlayer_.get(); }
 
     const PresetCatalogue& presetDoc() const { return presetDoc_; }
     const QString& programDir() const { return context_.programDir; }
@@ -97,7 +118,7 @@ public:
     QPushButton* btnAdvancedAudio;
 
     QGroupBox* gbPreview;
-    QWidget* pnlPreview;
+    PreviewPanel* pnlPreview;
     QLabel* lblPreview1;
     QLabel* imgAudio;
     QToolButton* sbPlay;
@@ -119,6 +140,7 @@ public:
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void customEvent(QEvent* event) override; // the preview's notifications
 
 private:
     void FormCreate();
@@ -133,6 +155,8 @@ private:
     void ArrangeRegions();
     void ArrangeMediaGroup();
     void ArrangePreviewGroup();
+    void ConnectPreviewHandlers();
+    void FinishOpenPreview();
     void ArrangeProgressPanel();
     void ApplyStreamRule(QCheckBox* output, QCheckBox* copy,
                          std::initializer_list<QWidget*> codecControls);
@@ -140,6 +164,8 @@ private:
     PresetCatalogue presetDoc_;
     QWidget* aboutBox_ = nullptr;
     QString previewFileName_;
+    std::unique_ptr<Playback> previewPlayer_;
+    bool seekBarUpdating_ = false;
     bool busy_ = false;
     bool shownOnce_ = false;
 };
