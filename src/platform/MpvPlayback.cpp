@@ -223,32 +223,41 @@ void MpvPlayback::setVideoPosition(const QRect& destination, qreal devicePixelRa
     devicePixelRatio_ = devicePixelRatio;
 }
 
+// Draws the last frame rendered; a new panel size has the renderer draw the frame again
+// at that size.
 void MpvPlayback::repaintVideo(QPainter& painter)
 {
-    if (!renderContext_ || !hasFrame_ || destination_.isEmpty())
+    if (!renderContext_ || !hasFrame_)
         return;
-    const QSize pixelSize = (QSizeF(destination_.size()) * devicePixelRatio_).toSize();
-    if (frame_.size() != pixelSize) {
-        const std::size_t stride =
-            (static_cast<std::size_t>(pixelSize.width()) * bytesPerPixel + lineAlignment - 1) /
-            lineAlignment * lineAlignment;
-        frame_ = QImage();
-        pixels_.reset(static_cast<unsigned char*>(
-            std::aligned_alloc(lineAlignment, stride * static_cast<std::size_t>(pixelSize.height()))));
-        if (!pixels_)
-            return;
-        frame_ = QImage(pixels_.get(), pixelSize.width(), pixelSize.height(),
-                        static_cast<qsizetype>(stride), QImage::Format_RGB32);
-        frame_.setDevicePixelRatio(devicePixelRatio_);
-        framePending_ = true;
-    }
-    if (framePending_)
+    if (fitImage())
         renderFrame();
-    painter.drawImage(destination_.topLeft(), frame_);
+    if (!frame_.isNull())
+        painter.drawImage(destination_.topLeft(), frame_);
+}
+
+bool MpvPlayback::fitImage()
+{
+    const QSize pixelSize = (QSizeF(destination_.size()) * devicePixelRatio_).toSize();
+    if (frame_.size() == pixelSize || pixelSize.isEmpty())
+        return false;
+    const std::size_t stride =
+        (static_cast<std::size_t>(pixelSize.width()) * bytesPerPixel + lineAlignment - 1) /
+        lineAlignment * lineAlignment;
+    frame_ = QImage();
+    pixels_.reset(static_cast<unsigned char*>(
+        std::aligned_alloc(lineAlignment, stride * static_cast<std::size_t>(pixelSize.height()))));
+    if (!pixels_)
+        return false;
+    frame_ = QImage(pixels_.get(), pixelSize.width(), pixelSize.height(),
+                    static_cast<qsizetype>(stride), QImage::Format_RGB32);
+    frame_.setDevicePixelRatio(devicePixelRatio_);
+    return true;
 }
 
 void MpvPlayback::renderFrame()
 {
+    if (frame_.isNull())
+        return;
     int size[2] = {frame_.width(), frame_.height()};
     std::size_t stride = static_cast<std::size_t>(frame_.bytesPerLine());
     int blockForTargetTime = 0;
@@ -261,8 +270,7 @@ void MpvPlayback::renderFrame()
         {MPV_RENDER_PARAM_BLOCK_FOR_TARGET_TIME, &blockForTargetTime},
         {MPV_RENDER_PARAM_INVALID, nullptr},
     };
-    if (mpv_render_context_render(renderContext_.get(), parameters) >= 0)
-        framePending_ = false;
+    mpv_render_context_render(renderContext_.get(), parameters);
 }
 
 std::vector<PlaybackEvent> MpvPlayback::takeEvents()
@@ -276,10 +284,13 @@ std::vector<PlaybackEvent> MpvPlayback::takeEvents()
             break;
         translateEvent(*event, events);
     }
+    // Each new frame is taken at once, also while the panel is not painted (a minimised
+    // window), since the player holds back its next frame until this one is taken.
     if (renderContext_ &&
         (mpv_render_context_update(renderContext_.get()) & MPV_RENDER_UPDATE_FRAME)) {
         hasFrame_ = true;
-        framePending_ = true;
+        fitImage();
+        renderFrame();
         events.push_back(PlaybackEvent::FrameReady);
     }
     return events;

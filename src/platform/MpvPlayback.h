@@ -49,6 +49,8 @@ private:
     bool setPaused(bool paused);
     bool timeProperty(const char* name, PlaybackTime& value) const;
     void translateEvent(const mpv_event& event, std::vector<PlaybackEvent>& events);
+    // Sizes the image to the video's place; true when it was made anew.
+    bool fitImage();
     void renderFrame();
 
     std::function<void()> notify_;
@@ -64,7 +66,6 @@ private:
     PlaybackState state_ = PlaybackState::Stopped;
     bool loaded_ = false;
     bool hasFrame_ = false;
-    bool framePending_ = false;
 
     QRect destination_;
     qreal devicePixelRatio_ = 1.0;
