@@ -118,6 +118,7 @@ void TfrmMain::ConnectHandlers()
     connect(cbVideoCopy, &QCheckBox::toggled, this, guarded(&TfrmMain::cbVideoClick));
     connect(cbAudio, &QCheckBox::toggled, this, guarded(&TfrmMain::cbAudioClick));
     connect(cbAudioCopy, &QCheckBox::toggled, this, guarded(&TfrmMain::cbAudioClick));
+    ConnectPreviewHandlers();
 }
 
 // Start is offered only when the list holds at least one file. With two or more data rows

@@ -4,12 +4,16 @@
 #include "engine/EncoderSettings.h"
 #include "engine/RunState.h"
 #include "platform/LibavMediaInspector.h"
+#include "platform/Playback.h"
 #include "presets/PresetCatalogue.h"
+#include "preview/PreviewPanel.h"
 
+#include <QEvent>
 #include <QString>
 #include <QWidget>
 
 #include <initializer_list>
+#include <memory>
 
 class MediaGrid;
 class QCheckBox;
@@ -97,8 +101,25 @@ public:
     void SetAdvancedDialogs(TfrmAdvVideo* video, TfrmAdvAudio* audio);
 
     // ---- preview
+    // Posted by the player (from its own threads) whenever it has events queued.
+    static constexpr QEvent::Type WM_PREVIEW_NOTIFY = static_cast<QEvent::Type>(1124);
+    void OpenPreview(const QString& path);
+    bool SetupVideoRenderer();
+    void UpdateVideoPosition();
+    void HandleGraphEvent(PlaybackEvent event);
     void ClosePreview();
+    void OpenSelectedPreview();
+    void sbPlayClick();
+    void sbPauseClick();
+    void sbStopClick();
+    void pnlPreviewPaint(QPainter& canvas);
+    void pnlPreviewResize();
+    void tmPreviewTimer();
+    void tbPreviewMouseDown(Qt::MouseButton button, const QPoint& point);
+    void tbPreviewMouseUp(Qt::MouseButton button);
+    void tbPreviewChange();
     const QString& previewFileName() const { return previewFileName_; }
+    Playback* previewPlayer() const { return previewPlayer_.get(); }
 
     const PresetCatalogue& presetDoc() const { return presetDoc_; }
     const QString& programDir() const { return context_.programDir; }
@@ -136,7 +157,7 @@ public:
     QPushButton* btnAdvancedAudio;
 
     QGroupBox* gbPreview;
-    QWidget* pnlPreview;
+    PreviewPanel* pnlPreview;
     QLabel* lblPreview1;
     QLabel* imgAudio;
     QToolButton* sbPlay;
@@ -159,6 +180,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void customEvent(QEvent* event) override; // the preview's notifications
 
 private:
     void FormCreate();
@@ -173,6 +195,8 @@ private:
     void ArrangeRegions();
     void ArrangeMediaGroup();
     void ArrangePreviewGroup();
+    void ConnectPreviewHandlers();
+    void FinishOpenPreview();
     void ArrangeProgressPanel();
     void ChooseCustomQuality(QDialog* advancedDialog, QComboBox* quality);
     void ApplyStreamRule(QCheckBox* output, QCheckBox* copy,
@@ -185,6 +209,8 @@ private:
     TfrmAdvAudio* frmAdvAudio_ = nullptr;
     EncoderRunner runner_;
     LibavMediaInspector mediaInspector_;
+    std::unique_ptr<Playback> previewPlayer_;
+    bool seekBarUpdating_ = false;
     bool busy_ = false;
     bool closingDuringRun_ = false;
     bool shownOnce_ = false;

@@ -147,7 +147,7 @@ void TfrmMain::CreatePreviewGroup()
 {
     gbPreview = named(new QGroupBox(QStringLiteral("Preview:"), this), "gbPreview",
                       QStringLiteral("Preview"));
-    pnlPreview = named(new QWidget(gbPreview), "pnlPreview", QStringLiteral("Preview picture"));
+    pnlPreview = named(new PreviewPanel(gbPreview), "pnlPreview", QStringLiteral("Preview picture"));
     pnlPreview->setAutoFillBackground(true);
     lblPreview1 = named(new QLabel(pnlPreview), "lblPreview1", QStringLiteral("Preview status"));
     lblPreview1->setAlignment(Qt::AlignCenter);
@@ -170,6 +170,7 @@ void TfrmMain::CreatePreviewGroup()
     tmPreview = new QTimer(this);
     tmPreview->setObjectName(QStringLiteral("tmPreview"));
     tmPreview->setInterval(1000);
+    tmPreview->start();
 }
 
 void TfrmMain::CreateProgressPanel()

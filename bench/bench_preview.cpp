@@ -1,0 +1,208 @@
+// The preview against a bare libmpv player on the same 1080p H.264 file: the time from the
+// double-click to the first frame drawn in the panel, and the processor time used while the
+// file plays in the panel, where the bare player decodes the same file and throws the
+// pictures away (video output "null"), the floor for any preview.
+// Run on the offscreen platform: QT_QPA_PLATFORM=offscreen build/bench/bench_preview
+#include "media/MediaGrid.h"
+#include "platform/QtUserDialogs.h"
+#include "shell/frmMain.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <QTimer>
+
+#include <mpv/client.h>
+
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <clocale>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+namespace {
+
+constexpr int openRounds = 10;
+constexpr int playMilliseconds = 4000;
+
+double processorSeconds()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    auto seconds = [](const timeval& time) { return time.tv_sec + time.tv_usec / 1e6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+bool makeFixture(const QString& path)
+{
+    QProcess ffmpeg;
+    ffmpeg.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    ffmpeg.start(QStringLiteral("ffmpeg"),
+                 {"-nostdin", "-y", "-loglevel", "error", "-f", "lavfi", "-i",
+                  "testsrc2=size=1920x1080:rate=30:duration=6", "-f", "lavfi", "-i",
+                  "sine=frequency=440:duration=6", "-c:v", "libx264", "-pix_fmt", "yuv420p",
+                  "-preset", "veryfast", "-c:a", "aac", "-shortest", path});
+    return ffmpeg.waitForFinished(300000) && ffmpeg.exitCode() == 0;
+}
+
+// Runs the real event loop, which sleeps while nothing happens, as it does in the program.
+void runEventLoopFor(int milliseconds)
+{
+    QEventLoop loop;
+    QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+bool runEventLoopUntil(const std::function<bool()>& condition, int timeoutMilliseconds = 10000)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!condition()) {
+        if (clock.elapsed() > timeoutMilliseconds)
+            return false;
+        // Returns as soon as one batch of events has been handled.
+        QEventLoop loop;
+        QTimer::singleShot(0, &loop, &QEventLoop::quit);
+        loop.processEvents(QEventLoop::WaitForMoreEvents);
+    }
+    return true;
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+struct Measured {
+    std::vector<double> firstFrameMs;
+    double playProcessorPercent = 0;
+};
+
+// The program's preview: a double-click on the row until the frame is in the panel.
+bool measurePreview(TfrmMain& window, Measured& measured)
+{
+    window.sgMedia->SelectListRow(1);
+    for (int round = 0; round < openRounds; ++round) {
+        window.ClosePreview();
+        QElapsedTimer clock;
+        clock.start();
+        window.OpenSelectedPreview();
+        if (!runEventLoopUntil([&] {
+                return window.previewPlayer() && window.previewPlayer()->hasVideoFrame();
+            }))
+            return false;
+        window.pnlPreview->repaint();
+        measured.firstFrameMs.push_back(clock.nsecsElapsed() / 1e6);
+    }
+    const double before = processorSeconds();
+    QElapsedTimer clock;
+    clock.start();
+    window.sbPlayClick();
+    runEventLoopFor(playMilliseconds);
+    measured.playProcessorPercent = 100 * (processorSeconds() - before) / (clock.elapsed() / 1e3);
+    window.ClosePreview();
+    return true;
+}
+
+// A bare player: the same options that matter for decoding, no pictures drawn anywhere.
+bool measureBarePlayer(const QByteArray& path, Measured& measured)
+{
+    std::setlocale(LC_NUMERIC, "C");
+    auto runOnce = [&](bool play) -> bool {
+        QElapsedTimer clock;
+        clock.start();
+        mpv_handle* handle = mpv_create();
+        for (const char* option : {"config=no", "terminal=no", "vo=null", "hwdec=no",
+                                   "audio-fallback-to-null=yes", "keep-open=yes", "idle=yes",
+                                   "osc=no", "ytdl=no", "load-scripts=no"}) {
+            const QByteArray text(option);
+            const int equals = text.indexOf('=');
+            mpv_set_option_string(handle, text.left(equals).constData(),
+                                  text.mid(equals + 1).constData());
+        }
+        mpv_set_option_string(handle, "pause", play ? "no" : "yes");
+        mpv_initialize(handle);
+        const char* command[] = {"loadfile", path.constData(), nullptr};
+        mpv_command(handle, command);
+        bool ok = false;
+        // The first frame has gone to the video output once playback (re)starts.
+        for (;;) {
+            const mpv_event* event = mpv_wait_event(handle, 10);
+            if (event->event_id == MPV_EVENT_PLAYBACK_RESTART) {
+                ok = true;
+                break;
+            }
+            if (event->event_id == MPV_EVENT_END_FILE || event->event_id == MPV_EVENT_NONE)
+                break;
+        }
+        if (!play)
+            measured.firstFrameMs.push_back(clock.nsecsElapsed() / 1e6);
+        else if (ok) {
+            const double before = processorSeconds();
+            QElapsedTimer playClock;
+            playClock.start();
+            while (playClock.elapsed() < playMilliseconds)
+                mpv_wait_event(handle, 0.1);
+            measured.playProcessorPercent =
+                100 * (processorSeconds() - before) / (playClock.elapsed() / 1e3);
+        }
+        mpv_terminate_destroy(handle);
+        return ok;
+    };
+    for (int round = 0; round < openRounds; ++round) {
+        if (!runOnce(false))
+            return false;
+    }
+    return runOnce(true);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    QTextStream out(stdout);
+
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("bench-1080p.mp4"));
+    if (!makeFixture(file)) {
+        out << "could not make the 1080p fixture with ffmpeg\n";
+        return 1;
+    }
+
+    QtUserDialogs dialogs;
+    TfrmMain window(MainWindowContext{QStringLiteral(PELLORA_PROGRAM_DIR "/"), &dialogs});
+    window.show();
+    window.sgMedia->SetCell(MediaGrid::FileName, 1, file);
+
+    Measured preview;
+    Measured bare;
+    if (!measurePreview(window, preview) || !measureBarePlayer(QFile::encodeName(file), bare)) {
+        out << "playback failed\n";
+        return 1;
+    }
+
+    out << "1080p H.264, 6 s, panel " << window.pnlPreview->width() << "x"
+        << window.pnlPreview->height() << ", " << openRounds << " opens\n";
+    out << QStringLiteral("first frame drawn, preview:      median %1 ms (min %2, max %3); goal < 200 ms\n")
+               .arg(median(preview.firstFrameMs), 0, 'f', 1)
+               .arg(*std::min_element(preview.firstFrameMs.begin(), preview.firstFrameMs.end()), 0, 'f', 1)
+               .arg(*std::max_element(preview.firstFrameMs.begin(), preview.firstFrameMs.end()), 0, 'f', 1);
+    out << QStringLiteral("first frame out, bare libmpv:    median %1 ms; preview / bare = %2\n")
+               .arg(median(bare.firstFrameMs), 0, 'f', 1)
+               .arg(median(preview.firstFrameMs) / median(bare.firstFrameMs), 0, 'f', 2);
+    out << QStringLiteral("processor while playing %1 s: preview %2 %, bare libmpv (vo=null) %3 %; "
+                          "preview / bare = %4\n")
+               .arg(playMilliseconds / 1000)
+               .arg(preview.playProcessorPercent, 0, 'f', 1)
+               .arg(bare.playProcessorPercent, 0, 'f', 1)
+               .arg(preview.playProcessorPercent / bare.playProcessorPercent, 0, 'f', 2);
+    return 0;
+}
