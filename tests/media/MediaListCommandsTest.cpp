@@ -153,7 +153,9 @@ TEST_F(MediaListCommands, CancelLeavesTheRemainingFilesOut)
     dialogs.onMessage = [this] {
         auto* progress = window.findChild<QProgressDialog*>(QStringLiteral("addProgress"));
         ASSERT_NE(progress, nullptr);
-        progress->cancel();
+        auto* cancel = progress->findChild<QPushButton*>();
+        ASSERT_NE(cancel, nullptr);
+        click(cancel);
     };
 
     EXPECT_EQ(add({media("film.mkv"), media("notes.txt"), media("song.wav"),
