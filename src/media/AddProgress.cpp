@@ -5,7 +5,7 @@
 namespace {
 
 // The window repaints and the dialog's Cancel answers at least this often.
-constexpr qint64 kEventLoopIntervalMs = 25;
+constexpr qint64 kEventLoopIntervalMs = 16;
 // Adding that takes longer than this shows the progress dialog.
 constexpr int kShowProgressAfterMs = 500;
 

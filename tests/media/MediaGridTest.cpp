@@ -1,0 +1,215 @@
+// The list's grid: its start-up state, where probed rows go, removing rows and the
+// selection that remains, clearing, and the column widths.
+#include "media/MediaGrid.h"
+#include "media/MediaListCommands.h"
+
+#include <QHeaderView>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+MediaRowTexts rowFor(const QString& path)
+{
+    return {path, QStringLiteral("1000"), QStringLiteral("Yes"), QStringLiteral("No"),
+            QStringLiteral("00:00:01")};
+}
+
+QStringList listedPaths(const MediaGrid& grid)
+{
+    QStringList paths;
+    for (int row = 1; row < grid.RowCount(); ++row)
+        paths << grid.Cell(MediaGrid::FileName, row);
+    return paths;
+}
+
+// Rows 1 to count hold /media/1 ... /media/count.
+void fill(MediaGrid& grid, int count)
+{
+    for (int number = 1; number <= count; ++number)
+        grid.WriteMediaRow(rowFor(QStringLiteral("/media/%1").arg(number)));
+}
+
+// Selects rows top to bottom as a drag from anchor to current would.
+void selectRows(MediaGrid& grid, int anchor, int current)
+{
+    grid.SelectListRow(anchor);
+    grid.setCurrentCell(current - 1, 0, QItemSelectionModel::NoUpdate);
+    grid.setRangeSelected(QTableWidgetSelectionRange(std::min(anchor, current) - 1, 0,
+                                                     std::max(anchor, current) - 1,
+                                                     MediaGrid::ColumnCount - 1),
+                          true);
+}
+
+void expectSelectedRow(const MediaGrid& grid, int row)
+{
+    EXPECT_EQ(grid.SelectionTop(), row);
+    EXPECT_EQ(grid.SelectionBottom(), row);
+    EXPECT_EQ(grid.currentRow() + 1, row);
+}
+
+TEST(MediaGrid, StartsWithHeaderAndOneEmptyRow)
+{
+    MediaGrid grid;
+
+    EXPECT_EQ(grid.RowCount(), 2);
+    EXPECT_EQ(grid.columnCount(), 5);
+    const QStringList headers{"File name", "File size (bytes)", "Video", "Audio",
+                              "Duration (hh:mm:ss)"};
+    for (int column = 0; column < 5; ++column) {
+        EXPECT_EQ(grid.Cell(column, 0), headers[column]);
+        EXPECT_EQ(grid.Cell(column, 1), QString());
+    }
+    EXPECT_TRUE(grid.IsEmptyList());
+    expectSelectedRow(grid, 1);
+    EXPECT_EQ(grid.editTriggers(), QAbstractItemView::NoEditTriggers);
+}
+
+TEST(MediaGrid, FillsThePlaceholderFirstThenAppends)
+{
+    MediaGrid grid;
+
+    EXPECT_EQ(grid.WriteMediaRow(rowFor(QStringLiteral("/media/a.mkv"))), 1);
+    EXPECT_EQ(grid.RowCount(), 2);
+    EXPECT_FALSE(grid.IsEmptyList());
+    EXPECT_EQ(grid.WriteMediaRow(rowFor(QStringLiteral("/media/b.mkv"))), 2);
+    EXPECT_EQ(grid.RowCount(), 3);
+
+    const MediaRowTexts second = rowFor(QStringLiteral("/media/b.mkv"));
+    for (int column = 0; column < 5; ++column)
+        EXPECT_EQ(grid.Cell(column, 2), second[column]);
+    EXPECT_EQ(grid.Cell(MediaGrid::FileName, 0), QStringLiteral("File name"));
+}
+
+TEST(MediaGrid, DeletingARowMovesTheFollowingRowsUp)
+{
+    MediaGrid grid;
+    fill(grid, 4);
+
+    grid.DeleteListRow(2);
+
+    EXPECT_EQ(listedPaths(grid), QStringList({"/media/1", "/media/3", "/media/4"}));
+    EXPECT_EQ(grid.Cell(MediaGrid::Duration, 2), QStringLiteral("00:00:01"));
+}
+
+TEST(MediaGrid, DeletingTheOnlyRowEmptiesIt)
+{
+    MediaGrid grid;
+    fill(grid, 1);
+
+    grid.DeleteListRow(1);
+
+    EXPECT_EQ(grid.RowCount(), 2);
+    EXPECT_TRUE(grid.IsEmptyList());
+    for (int column = 0; column < 5; ++column)
+        EXPECT_EQ(grid.Cell(column, 1), QString());
+}
+
+TEST(MediaGrid, ClearingLeavesThePlaceholderSelected)
+{
+    MediaGrid grid;
+    fill(grid, 5);
+    grid.SelectListRow(4);
+
+    grid.ClearList();
+
+    EXPECT_EQ(grid.RowCount(), 2);
+    EXPECT_TRUE(grid.IsEmptyList());
+    expectSelectedRow(grid, 1);
+    EXPECT_EQ(grid.Cell(MediaGrid::Video, 0), QStringLiteral("Video"));
+}
+
+struct RemoveCase {
+    const char* what;
+    int rows;    // data rows before
+    int anchor;  // where the selection began
+    int current; // where it ended
+    QStringList left;
+    int selectedAfter;
+};
+
+void PrintTo(const RemoveCase& removal, std::ostream* out)
+{
+    *out << removal.what;
+}
+
+class RemoveRows : public testing::TestWithParam<RemoveCase> {};
+
+TEST_P(RemoveRows, RemovesTheRangeAndKeepsOneRowSelected)
+{
+    const RemoveCase& removal = GetParam();
+    MediaGrid grid;
+    fill(grid, removal.rows);
+    selectRows(grid, removal.anchor, removal.current);
+
+    RemoveSelectedRows(grid);
+
+    EXPECT_EQ(listedPaths(grid), removal.left);
+    EXPECT_EQ(grid.RowCount(), std::max<int>(removal.left.size(), 1) + 1);
+    expectSelectedRow(grid, removal.selectedAfter);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Selections, RemoveRows,
+    testing::Values(
+        // The current row 4 is gone; the new last row is current.
+        RemoveCase{"rows 2 to 4 of 5", 5, 2, 4, {"/media/1", "/media/5"}, 2},
+        // The current row's index still exists after the removal.
+        RemoveCase{"rows 2 to 4 of 10, dragged upwards", 10, 4, 2,
+                   {"/media/1", "/media/5", "/media/6", "/media/7", "/media/8", "/media/9",
+                    "/media/10"},
+                   2},
+        RemoveCase{"rows 2 to 4 of 10", 10, 2, 4,
+                   {"/media/1", "/media/5", "/media/6", "/media/7", "/media/8", "/media/9",
+                    "/media/10"},
+                   4},
+        RemoveCase{"all rows", 5, 1, 5, {""}, 1},
+        RemoveCase{"the last row", 3, 3, 3, {"/media/1", "/media/2"}, 2}),
+    [](const testing::TestParamInfo<RemoveCase>& info) { return std::to_string(info.index); });
+
+TEST(MediaGrid, RemovingThePlaceholderLeavesTheEmptyList)
+{
+    MediaGrid grid;
+
+    RemoveSelectedRows(grid);
+
+    EXPECT_EQ(grid.RowCount(), 2);
+    EXPECT_TRUE(grid.IsEmptyList());
+    expectSelectedRow(grid, 1);
+}
+
+TEST(MediaGrid, RemovingWithoutSelectionRemovesNothing)
+{
+    MediaGrid grid;
+    fill(grid, 3);
+    grid.setCurrentCell(-1, -1);
+    grid.clearSelection();
+
+    RemoveSelectedRows(grid);
+
+    EXPECT_EQ(grid.RowCount(), 4);
+}
+
+TEST(MediaGrid, ColumnWidthsFollowTheClientWidthAfterAResize)
+{
+    MediaGrid grid;
+    grid.resize(700, 200);
+    grid.show();
+    grid.ApplyColumnWidths();
+    grid.setColumnWidth(MediaGrid::Video, 77); // the user drags a border
+    grid.setColumnWidth(MediaGrid::FileName, 50);
+
+    grid.resize(900, 200);
+    grid.ApplyColumnWidths();
+
+    EXPECT_EQ(grid.columnWidth(MediaGrid::FileSize), 90);
+    EXPECT_EQ(grid.columnWidth(MediaGrid::Video), 30);
+    EXPECT_EQ(grid.columnWidth(MediaGrid::Audio), 30);
+    EXPECT_EQ(grid.columnWidth(MediaGrid::Duration), 110);
+    EXPECT_EQ(grid.columnWidth(MediaGrid::FileName), grid.viewport()->width() - 264);
+    // The five columns fit the client area: no horizontal scrolling.
+    EXPECT_LE(grid.horizontalHeader()->length(), grid.viewport()->width());
+    EXPECT_GT(grid.viewport()->width(), 800);
+}
+
+} // namespace
