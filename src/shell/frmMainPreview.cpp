@@ -31,7 +31,7 @@ void TfrmMain::ConnectPreviewHandlers()
     auto guarded = [this](void (TfrmMain::*handler)()) {
         return [this, handler] { RunGuarded(dialogs(), this, [this, handler] { (this->*handler)(); }); };
     };
-    connect(sgMedia, &MediaGrid::doubleClicked, this, guarded(&TfrmMain::OpenSelectedPreview));
+    connect(sgMedia, &MediaGrid::gridDoubleClicked, this, guarded(&TfrmMain::OpenSelectedPreview));
     connect(sbPlay, &QToolButton::clicked, this, guarded(&TfrmMain::sbPlayClick));
     connect(sbPause, &QToolButton::clicked, this, guarded(&TfrmMain::sbPauseClick));
     connect(sbStop, &QToolButton::clicked, this, guarded(&TfrmMain::sbStopClick));
