@@ -1,0 +1,392 @@
+// The main window's settings and the advanced dialogs' values kept in the settings file:
+// written once at the end, restored at the next start through the panel's own handlers.
+#include "support/MainWindowHarness.h"
+#include "support/MediaFixtures.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+namespace {
+
+// Format 2 has two codecs per stream; its second video codec has two presets and its
+// second audio codec three. Format 1's codecs have no presets.
+QByteArray catalogue(const QByteArray& extraVideoPreset = {})
+{
+    return R"(<presets>
+  <zero name="Zero" tag="zero">
+    <exts><e name="z0"/></exts>
+    <videocodecs><c name="V0" tag="v0"><q name="Q1" command="-q 1"/><q name="Q2"/></c></videocodecs>
+    <audiocodecs><c name="A0" tag="a0"><q name="AQ1"/></c></audiocodecs>
+  </zero>
+  <bare name="NoPresets" tag="np">
+    <videocodecs><c name="VBare" tag="vbare"/></videocodecs>
+    <audiocodecs><c name="ABare" tag="abare"/></audiocodecs>
+  </bare>
+  <two name="Two" tag="two">
+    <exts><e name="t2"/><e name="t3"/></exts>
+    <videocodecs>
+      <c name="VA" tag="va"><q name="VA1"/></c>
+      <c name="VB" tag="vb"><q name="VB1"/><q name="VB2"/>)" + extraVideoPreset + R"(</c>
+    </videocodecs>
+    <audiocodecs>
+      <c name="AA" tag="aa"><q name="AA1"/></c>
+      <c name="AB" tag="ab"><q name="AB1"/><q name="AB2"/><q name="AB3"/></c>
+    </audiocodecs>
+  </two>
+</presets>)";
+}
+
+const QString mainKeyPath = QStringLiteral("Software/Pellora/MediaConverter");
+
+QStringList entries(const QComboBox* combo)
+{
+    QStringList texts;
+    for (int i = 0; i < combo->count(); ++i)
+        texts << combo->itemText(i);
+    return texts;
+}
+
+QByteArray readBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QJsonObject objectAt(const QString& settingsFile, const QString& slashPath)
+{
+    QJsonObject node = QJsonDocument::fromJson(readBytes(settingsFile)).object();
+    for (const QString& part : slashPath.split(u'/'))
+        node = node.value(part).toObject();
+    return node;
+}
+
+// A settings file holding the given members in the main key.
+QByteArray mainKeyFile(const QByteArray& members)
+{
+    return R"({"Software": {"Pellora": {"MediaConverter": {)" + members + "}}}}";
+}
+
+// The program's windows created over a settings file that the test wrote beforehand, from
+// a program folder holding the given catalogue; destroyed in the program's order at the end.
+class WindowsOverSettings {
+public:
+    WindowsOverSettings(const QString& programDir, const QString& settingsFile)
+        : store_(settingsFile),
+          window_(MainWindowContext{programDir, &dialogs, &store_}),
+          advancedVideo_(store_, dialogs, &window_),
+          advancedAudio_(store_, dialogs, &window_)
+    {
+        window_.SetAdvancedDialogs(&advancedVideo_, &advancedAudio_);
+        window_.show();
+    }
+
+    RecordingDialogs dialogs;
+    TfrmMain& window() { return window_; }
+
+private:
+    JsonSettingsStore store_;
+    TfrmMain window_;
+    TfrmAdvVideo advancedVideo_;
+    TfrmAdvAudio advancedAudio_;
+};
+
+class SettingsStoreInWindowFile : public ::testing::Test {
+protected:
+    QTemporaryDir programDir;
+    QTemporaryDir settingsDir;
+    const QString settingsFile = settingsDir.filePath(QStringLiteral("settings.json"));
+    std::optional<WindowsOverSettings> windows;
+
+    void start(const QByteArray& settings, const QByteArray& catalogueText = catalogue())
+    {
+        const QString folder = programDir.path() + u'/';
+        ASSERT_TRUE(fixtures::writeFile(folder + QStringLiteral("presets.xml"), catalogueText));
+        QFile::link(QStringLiteral(PELLORA_FFMPEG), folder + QStringLiteral("Engine.dll"));
+        ASSERT_TRUE(fixtures::writeFile(settingsFile, settings));
+        windows.emplace(folder, settingsFile);
+    }
+    TfrmMain& window() { return windows->window(); }
+    const QList<RecordingDialogs::Message>& messages() { return windows->dialogs.messages; }
+    // Ends the program, which writes the settings.
+    void end() { windows.reset(); }
+};
+
+// The user's folder settings name a video folder while the object lives.
+class UserVideoFolder {
+public:
+    explicit UserVideoFolder(const QString& relativeToHome)
+        : file_(qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/user-dirs.dirs"))
+    {
+        file_.open(QIODevice::WriteOnly);
+        file_.write("XDG_VIDEOS_DIR=\"$HOME/" + relativeToHome.toUtf8() + "\"\n");
+        file_.close();
+    }
+    ~UserVideoFolder() { file_.remove(); }
+
+private:
+    QFile file_;
+};
+
+TEST(SettingsStoreInWindow, FirstStartShowsTheVideoFolderAndWritesAllValuesOnlyAtTheEnd)
+{
+    const UserVideoFolder videos(QStringLiteral("Pellora Films"));
+    MainWindowHarness harness(catalogue());
+    EXPECT_EQ(harness.window().edTarget->text(), QDir::homePath() + QStringLiteral("/Pellora Films"));
+    EXPECT_FALSE(QFile::exists(harness.settingsFile())) << "a start writes nothing";
+
+    harness.restart();
+    const struct {
+        QString key;
+        QList<std::pair<QString, int>> integers;
+    } keys[] = {
+        {mainKeyPath,
+         {{"OutputVideo", 1}, {"OutputAudio", 1}, {"CopyVideo", 0}, {"CopyAudio", 0},
+          {"OutputFormatIndex", 0}, {"VideoCodecIndex", 0}, {"AudioCodecIndex", 0},
+          {"VideoQualityIndex", 0}, {"AudioQualityIndex", 0}}},
+        {mainKeyPath + "/CustomVideo", {{"FrameSize", 0}, {"FrameRate", 0}, {"Aspect", 0}, {"Bitrate", 200}}},
+        {mainKeyPath + "/CustomAudio", {{"SampFreq", 4}, {"ChannelsNum", 2}, {"Bitrate", 64}}},
+    };
+    for (const auto& key : keys) {
+        const QJsonObject object = objectAt(harness.settingsFile(), key.key);
+        for (const auto& [name, expected] : key.integers) {
+            const QJsonValue value = object.value(name);
+            EXPECT_EQ(value.toVariant().typeId(), QMetaType::LongLong)
+                << name.toStdString() << " is stored as a JSON integer";
+            EXPECT_EQ(value.toInteger(-100), expected) << name.toStdString();
+        }
+    }
+    const QJsonObject mainKey = objectAt(harness.settingsFile(), mainKeyPath);
+    EXPECT_EQ(mainKey.value("TargetDir"), QJsonValue(QDir::homePath() + "/Pellora Films"));
+    EXPECT_EQ(mainKey.size(), 12) << "ten values and the two dialog keys";
+    EXPECT_TRUE(harness.dialogs.messages.isEmpty());
+}
+
+// What a restart must bring back: the panel and both dialogs.
+QStringList restoredState(MainWindowHarness& harness)
+{
+    TfrmMain& w = harness.window();
+    QStringList state{"edTarget=" + w.edTarget->text(), "cbExt=" + w.cbExt->currentText()};
+    for (const QCheckBox* box : {w.cbVideo, w.cbAudio, w.cbVideoCopy, w.cbAudioCopy})
+        state << box->objectName() + '=' + QString::number(box->isChecked()) + " enabled "
+                     + QString::number(box->isEnabled());
+    for (const QComboBox* combo : {w.cbFormat, w.cbVideoCodec, w.cbVideoQuality, w.cbAudioCodec,
+                                   w.cbAudioQuality, static_cast<QComboBox*>(harness.advancedVideo().cbFrameSize),
+                                   static_cast<QComboBox*>(harness.advancedVideo().cbFrameRate),
+                                   static_cast<QComboBox*>(harness.advancedVideo().cbAspect),
+                                   static_cast<QComboBox*>(harness.advancedAudio().cbSampFreq),
+                                   static_cast<QComboBox*>(harness.advancedAudio().cbChannelsNum)})
+        state << combo->objectName() + '=' + entries(combo).join(',') + " at "
+                     + QString::number(combo->currentIndex());
+    state << "video bitrate=" + QString::number(harness.advancedVideo().edBitrate->value())
+          << "audio bitrate=" + QString::number(harness.advancedAudio().edBitrate->value());
+    return state;
+}
+
+TEST(SettingsStoreInWindow, ASecondStartRestoresThePanelAndBothDialogs)
+{
+    MainWindowHarness harness(catalogue());
+    TfrmMain& w = harness.window();
+    w.cbFormat->setCurrentIndex(2);
+    w.cbFormatChange();
+    w.cbVideoCodec->setCurrentIndex(1);
+    w.cbVideoCodecChange();
+    TfrmAdvVideo& video = harness.advancedVideo();
+    QTimer::singleShot(0, &video, [&video] {
+        video.cbFrameSize->setCurrentIndex(20);
+        video.cbFrameRate->setCurrentIndex(3);
+        video.cbAspect->setCurrentIndex(2);
+        video.edBitrate->setValue(1500);
+        video.btnOk->click();
+    });
+    w.btnAdvancedVideo->click();
+    ASSERT_EQ(w.cbVideoQuality->currentText(), "Custom");
+    w.cbAudioCodec->setCurrentIndex(1);
+    w.cbAudioCodecChange();
+    w.cbAudioQuality->setCurrentIndex(2);
+    w.cbAudioCopy->setChecked(true);
+    w.edTarget->setText(QStringLiteral("/srv/films/converted"));
+    harness.advancedAudio().cbSampFreq->setCurrentIndex(5);
+    harness.advancedAudio().cbChannelsNum->setCurrentIndex(1);
+    harness.advancedAudio().edBitrate->setValue(128);
+    const QStringList before = restoredState(harness);
+
+    harness.restart();
+    EXPECT_EQ(restoredState(harness), before);
+    EXPECT_EQ(harness.window().cbVideoQuality->currentText(), "Custom");
+    EXPECT_FALSE(harness.window().cbAudioCodec->isEnabled()) << "the copy mark disables the codec";
+    EXPECT_TRUE(harness.dialogs.messages.isEmpty());
+}
+
+TEST(SettingsStoreInWindow, PanelChangesAndDialogOkWriteNothingUntilTheEnd)
+{
+    MainWindowHarness harness(catalogue());
+    harness.restart();
+    const QByteArray written = readBytes(harness.settingsFile());
+    ASSERT_FALSE(written.isEmpty());
+
+    TfrmMain& w = harness.window();
+    QTimer::singleShot(0, &harness.advancedVideo(), [&harness] {
+        harness.advancedVideo().edBitrate->setValue(900);
+        harness.advancedVideo().btnOk->click();
+    });
+    w.btnAdvancedVideo->click();
+    w.cbFormat->setCurrentIndex(2);
+    w.cbFormatChange();
+    w.edTarget->setText(QStringLiteral("/elsewhere"));
+    w.cbVideoCopy->setChecked(true);
+    EXPECT_EQ(readBytes(harness.settingsFile()), written);
+
+    harness.restart();
+    EXPECT_EQ(objectAt(harness.settingsFile(), mainKeyPath).value("TargetDir"), QJsonValue("/elsewhere"));
+    EXPECT_EQ(objectAt(harness.settingsFile(), mainKeyPath + "/CustomVideo").value("Bitrate"), QJsonValue(900));
+}
+
+struct QualityCase {
+    const char* name;
+    QByteArray members;
+    QByteArray extraVideoPreset; // a preset the catalogue gained since the file was written
+    bool audio;
+    QStringList entries;
+    int selected;
+};
+
+void PrintTo(const QualityCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class SettingsStoreInWindowQuality : public SettingsStoreInWindowFile,
+                              public ::testing::WithParamInterface<QualityCase> {};
+
+TEST_P(SettingsStoreInWindowQuality, FollowsTheCustomRule)
+{
+    const QualityCase& c = GetParam();
+    start(mainKeyFile(c.members), catalogue(c.extraVideoPreset));
+    const QComboBox* quality = c.audio ? window().cbAudioQuality : window().cbVideoQuality;
+    EXPECT_EQ(entries(quality), c.entries);
+    EXPECT_EQ(quality->currentIndex(), c.selected);
+    EXPECT_TRUE(messages().isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SettingsStoreInWindowQuality,
+    ::testing::Values(
+        QualityCase{"CountOfPresetsIsCustom",
+                    R"("OutputFormatIndex": 2, "VideoCodecIndex": 1, "VideoQualityIndex": 2)", {},
+                    false, {"VB1", "VB2", "Custom"}, 2},
+        QualityCase{"BeyondCustomAppendsItUnselected",
+                    R"("OutputFormatIndex": 2, "VideoCodecIndex": 1, "VideoQualityIndex": 3)", {},
+                    false, {"VB1", "VB2", "Custom"}, -1},
+        QualityCase{"MinusOneSelectsNothing",
+                    R"("OutputFormatIndex": 2, "VideoCodecIndex": 1, "VideoQualityIndex": -1)", {},
+                    false, {"VB1", "VB2"}, -1},
+        QualityCase{"CodecWithoutPresetsKeepsOneCustom",
+                    R"("OutputFormatIndex": 1, "VideoCodecIndex": 0, "VideoQualityIndex": 0)", {},
+                    false, {"Custom"}, 0},
+        QualityCase{"GainedPresetTakesTheCustomPosition",
+                    R"("OutputFormatIndex": 2, "VideoCodecIndex": 1, "VideoQualityIndex": 2)",
+                    R"(<q name="VB3"/>)", false, {"VB1", "VB2", "VB3"}, 2},
+        QualityCase{"AudioCountOfPresetsIsCustom",
+                    R"("OutputFormatIndex": 2, "AudioCodecIndex": 1, "AudioQualityIndex": 3)", {},
+                    true, {"AB1", "AB2", "AB3", "Custom"}, 3}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SettingsStoreInWindowFile, ARestoredFormatDecidesTheOutputMarks)
+{
+    start(mainKeyFile(R"("OutputAudio": 0, "OutputVideo": 0, "OutputFormatIndex": 2)"));
+    EXPECT_TRUE(window().cbAudio->isChecked());
+    EXPECT_TRUE(window().cbAudio->isEnabled());
+    EXPECT_TRUE(window().cbAudioCodec->isEnabled());
+    EXPECT_TRUE(window().cbVideo->isChecked());
+    EXPECT_TRUE(messages().isEmpty());
+}
+
+TEST_F(SettingsStoreInWindowFile, WithoutAStoredFormatTheOutputMarksStay)
+{
+    start(mainKeyFile(R"("OutputAudio": 0, "CopyVideo": 1)"));
+    EXPECT_FALSE(window().cbAudio->isChecked());
+    EXPECT_FALSE(window().cbAudioCodec->isEnabled());
+    EXPECT_TRUE(window().cbVideoCopy->isChecked());
+    EXPECT_FALSE(window().cbVideoCodec->isEnabled());
+}
+
+TEST_F(SettingsStoreInWindowFile, AFormatPositionBeyondTheListSelectsNothingAndKeepsTheLists)
+{
+    start(mainKeyFile(R"("OutputFormatIndex": 7, "VideoCodecIndex": 0, "VideoQualityIndex": 1)"));
+    EXPECT_EQ(window().cbFormat->currentIndex(), -1);
+    EXPECT_EQ(entries(window().cbVideoCodec), QStringList({"V0"}));
+    EXPECT_EQ(entries(window().cbVideoQuality), QStringList({"Q1", "Q2"}));
+    EXPECT_EQ(window().cbVideoQuality->currentIndex(), 1);
+    EXPECT_EQ(window().cbExt->currentText(), "z0");
+    EXPECT_TRUE(messages().isEmpty());
+    end();
+    EXPECT_EQ(objectAt(settingsFile, mainKeyPath).value("OutputFormatIndex"), QJsonValue(-1));
+}
+
+TEST_F(SettingsStoreInWindowFile, AStoredEmptyTargetFolderStaysEmpty)
+{
+    const UserVideoFolder videos(QStringLiteral("Films"));
+    start(mainKeyFile(R"("TargetDir": "")"));
+    EXPECT_EQ(window().edTarget->text(), "");
+}
+
+TEST_F(SettingsStoreInWindowFile, AValueOfTheWrongTypeStopsTheLoadThereWithOneError)
+{
+    start(mainKeyFile(R"("TargetDir": "/srv/out", "OutputVideo": 0, "OutputAudio": 1,
+        "CopyVideo": 1, "CopyAudio": 1, "OutputFormatIndex": "2", "VideoCodecIndex": 1,
+        "AudioCodecIndex": 1, "VideoQualityIndex": 1, "AudioQualityIndex": 2)"));
+    ASSERT_EQ(messages().size(), 1);
+    EXPECT_EQ(messages()[0].kind, "error");
+    EXPECT_TRUE(messages()[0].text.contains("OutputFormatIndex")) << messages()[0].text.toStdString();
+
+    TfrmMain& w = window();
+    EXPECT_EQ(w.edTarget->text(), "/srv/out");
+    EXPECT_FALSE(w.cbVideo->isChecked());
+    EXPECT_TRUE(w.cbAudio->isChecked());
+    EXPECT_TRUE(w.cbVideoCopy->isChecked());
+    EXPECT_TRUE(w.cbAudioCopy->isChecked());
+    // The combo boxes as the catalogue load left them.
+    for (const QComboBox* combo : {w.cbFormat, w.cbVideoCodec, w.cbVideoQuality, w.cbAudioCodec, w.cbAudioQuality})
+        EXPECT_EQ(combo->currentIndex(), 0) << combo->objectName().toStdString();
+    EXPECT_EQ(entries(w.cbVideoQuality), QStringList({"Q1", "Q2"}));
+}
+
+TEST_F(SettingsStoreInWindowFile, AFileThatIsNotJsonIsSetAsideReportedOnceAndDefaultsApply)
+{
+    start("Software = Pellora");
+    ASSERT_EQ(messages().size(), 1);
+    EXPECT_EQ(messages()[0].kind, "error");
+    EXPECT_EQ(readBytes(settingsFile + ".bad"), QByteArray("Software = Pellora"));
+    EXPECT_EQ(window().cbFormat->currentIndex(), 0);
+    EXPECT_TRUE(window().cbVideo->isChecked());
+    end();
+    EXPECT_EQ(objectAt(settingsFile, mainKeyPath + "/CustomAudio").value("Bitrate"), QJsonValue(64));
+}
+
+TEST_F(SettingsStoreInWindowFile, UnknownKeysAndValuesSurviveTheSave)
+{
+    start(R"({"Software": {"Pellora": {"MediaConverter": {"Future": "kept",
+        "CustomVideo": {"Deinterlace": 1}}, "Other": {"x": 2}}}, "Elsewhere": [1, 2]})");
+    end();
+    const QJsonObject root = QJsonDocument::fromJson(readBytes(settingsFile)).object();
+    EXPECT_EQ(root.value("Elsewhere").toArray().size(), 2);
+    EXPECT_EQ(objectAt(settingsFile, "Software/Pellora/Other").value("x"), QJsonValue(2));
+    EXPECT_EQ(objectAt(settingsFile, mainKeyPath).value("Future"), QJsonValue("kept"));
+    EXPECT_EQ(objectAt(settingsFile, mainKeyPath + "/CustomVideo").value("Deinterlace"), QJsonValue(1));
+    EXPECT_EQ(objectAt(settingsFile, mainKeyPath).value("OutputFormatIndex"), QJsonValue(0));
+}
+
+} // namespace
