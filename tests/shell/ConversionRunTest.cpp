@@ -139,9 +139,7 @@ TEST_F(ConversionRun, StopEndsTheCurrentFileAndTheRunGoesOn)
 {
     // A first file long enough to be stopped in the middle, while the bars move.
     const QString longFile = sources.filePath("long.mov");
-    ASSERT_TRUE(fixtures::runFfmpeg({"-f", "lavfi", "-i", "testsrc=size=1280x720:rate=25:duration=60",
-                                     "-f", "lavfi", "-i", "sine=duration=60", "-shortest",
-                                     "-c:v", "libx264", "-preset", "ultrafast", longFile}));
+    ASSERT_TRUE(fixtures::makeLongVideo(longFile, 60));
     const QStringList files{longFile, clip("second.mov"), clip("third.mov")};
     runs::addFiles(harness, files);
     window().edTarget->setText(targets.path());
@@ -240,8 +238,7 @@ TEST_F(ConversionRun, AFolderThatCannotBeMadeFailsEveryJob)
 TEST_F(ConversionRun, ClosingTheWindowDuringARunEndsTheEncoderFirst)
 {
     const QString longFile = sources.filePath("long.mov");
-    ASSERT_TRUE(fixtures::runFfmpeg({"-f", "lavfi", "-i", "testsrc=size=1280x720:rate=25:duration=60",
-                                     "-c:v", "libx264", "-preset", "ultrafast", longFile}));
+    ASSERT_TRUE(fixtures::makeLongVideo(longFile, 60));
     runs::addFiles(harness, {longFile, clip("next.mov")});
     window().edTarget->setText(targets.path());
     QTimer::singleShot(500, [&] { window().close(); });
@@ -249,6 +246,7 @@ TEST_F(ConversionRun, ClosingTheWindowDuringARunEndsTheEncoderFirst)
     EXPECT_EQ(harness.dialogs.confirmations, 1);
     EXPECT_TRUE(harness.dialogs.messages.isEmpty()) << "no report when the window closes";
     EXPECT_FALSE(QFileInfo::exists(targets.filePath("next.avi"))) << "no further job started";
+    EXPECT_EQ(runs::processesMentioning(targets.path()), 0) << "no encoder outlives the window";
     runEventLoopFor(50);
     EXPECT_FALSE(window().isVisible());
 }
@@ -256,8 +254,7 @@ TEST_F(ConversionRun, ClosingTheWindowDuringARunEndsTheEncoderFirst)
 TEST_F(ConversionRun, ClosingCanBeCancelled)
 {
     const QString longFile = sources.filePath("long.mov");
-    ASSERT_TRUE(fixtures::runFfmpeg({"-f", "lavfi", "-i", "testsrc=size=640x480:rate=25:duration=8",
-                                     "-c:v", "libx264", "-preset", "ultrafast", longFile}));
+    ASSERT_TRUE(fixtures::makeLongVideo(longFile, 6));
     runs::addFiles(harness, {longFile});
     window().edTarget->setText(targets.path());
     harness.dialogs.confirmAnswer = false;

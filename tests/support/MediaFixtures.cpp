@@ -26,6 +26,19 @@ bool makeVideo(const QString& path, double seconds, bool withAudio)
     return runFfmpeg(arguments);
 }
 
+bool makeLongVideo(const QString& path, int seconds)
+{
+    const QString piece = path + QStringLiteral(".piece.mkv");
+    const bool made =
+        runFfmpeg({"-f", "lavfi", "-i", "testsrc=size=1280x720:rate=25:duration=2", "-f", "lavfi",
+                   "-i", "sine=duration=2", "-c:v", "libx264", "-preset", "ultrafast", "-c:a",
+                   "aac", "-shortest", piece})
+        && runFfmpeg({"-stream_loop", QString::number(seconds / 2 - 1), "-i", piece, "-c", "copy",
+                      path});
+    QFile::remove(piece);
+    return made;
+}
+
 bool makeAudio(const QString& path, double seconds)
 {
     return runFfmpeg({"-f", "lavfi", "-i",

@@ -13,6 +13,10 @@ bool runFfmpeg(const QStringList& arguments);
 // A short clip: test pattern video (320x240) and, when withAudio, a sine tone.
 bool makeVideo(const QString& path, double seconds, bool withAudio = true);
 
+// A long 1280x720 clip with sound that is quick to make (a short clip repeated without
+// re-encoding) and slow to convert: for stopping a conversion in the middle.
+bool makeLongVideo(const QString& path, int seconds);
+
 // A sine tone only.
 bool makeAudio(const QString& path, double seconds);
 

@@ -4,6 +4,7 @@
 #include "platform/LibavMediaInspector.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QPushButton>
 
@@ -60,6 +61,20 @@ QString logText(const QString& path)
         return {};
     return QString::fromUtf16(reinterpret_cast<const char16_t*>(bytes.constData() + 2),
                               (bytes.size() - 2) / 2);
+}
+
+int processesMentioning(const QString& text)
+{
+    int count = 0;
+    const QByteArray needle = text.toUtf8();
+    for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        bool isProcess = false;
+        entry.toInt(&isProcess);
+        QFile cmdline(QStringLiteral("/proc/") + entry + QStringLiteral("/cmdline"));
+        if (isProcess && cmdline.open(QIODevice::ReadOnly) && cmdline.readAll().contains(needle))
+            ++count;
+    }
+    return count;
 }
 
 } // namespace runs

@@ -24,4 +24,8 @@ QStringList streamKinds(const QString& path);
 // an empty text when the file is missing or does not start with FF FE.
 QString logText(const QString& path);
 
+// How many running processes have the text in their command line (encoders working on a
+// test's files, say).
+int processesMentioning(const QString& text);
+
 } // namespace runs

@@ -1,0 +1,113 @@
+// Every entry of the catalogue we ship converts a short clip with the real encoder.
+#include "support/MediaFixtures.h"
+#include "support/RunFixtures.h"
+
+#include "settings/SpinEdit.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+int shippedFormatCount()
+{
+    PresetCatalogue catalogue;
+    catalogue.load(QStringLiteral(PELLORA_PROGRAM_DIR "/presets.xml"));
+    return catalogue.checkedRoot().childCount();
+}
+
+class ShippedFormat : public ::testing::TestWithParam<int> {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(fixtures::makeVideo(source, 0.6));
+        window().cbFormat->setCurrentIndex(GetParam());
+        window().cbFormatChange();
+        window().edTarget->setText(targets.path());
+        // Custom values other than the dialogs' defaults.
+        harness.advancedVideo().edBitrate->setValue(900);
+        harness.advancedVideo().cbFrameRate->setCurrentIndex(3);  // 25
+        harness.advancedVideo().cbFrameSize->setCurrentIndex(6);  // 320x240
+        harness.advancedVideo().cbAspect->setCurrentIndex(1);     // 4:3
+        harness.advancedAudio().edBitrate->setValue(96);
+        harness.advancedAudio().cbSampFreq->setCurrentIndex(0);   // as the source
+        harness.advancedAudio().cbChannelsNum->setCurrentIndex(1); // 1
+    }
+
+    TfrmMain& window() { return harness.window(); }
+
+    // Converts the clip with the panel as it stands and checks the outcome.
+    void convert(const QString& choice)
+    {
+        SCOPED_TRACE(choice.toStdString());
+        harness.dialogs.messages.clear();
+        runs::addFiles(harness, {source});
+        ASSERT_EQ(runs::listedFiles(window()), QStringList({source}));
+        window().UpdateActions();
+        window().btnStart->click();
+        ASSERT_EQ(harness.dialogs.messages.size(), 1);
+        EXPECT_EQ(harness.dialogs.messages[0].caption, "Congratulations!!!")
+            << harness.dialogs.messages[0].text.toStdString() << "\noptions:"
+            << window().BuildEncoderArguments().toStdString();
+        EXPECT_TRUE(runs::listedFiles(window()).isEmpty());
+        QStringList expected;
+        if (window().cbVideo->isChecked())
+            expected << "video";
+        if (window().cbAudio->isChecked())
+            expected << "audio";
+        const QString target = targets.filePath("clip." + window().cbExt->currentText());
+        EXPECT_EQ(runs::streamKinds(target), expected);
+        QFile::remove(target);
+    }
+
+    // Every quality entry of every codec of one stream, and the Custom entry.
+    void convertEachChoice(const QCheckBox* output, QComboBox* codecs, QComboBox* qualities,
+                           void (TfrmMain::*codecChange)())
+    {
+        if (!output->isChecked())
+            return; // the format has no such section
+        for (int codec = 0; codec < codecs->count(); ++codec) {
+            codecs->setCurrentIndex(codec);
+            (window().*codecChange)();
+            const int presets = qualities->findText("Custom") == 0 ? 0 : qualities->count();
+            for (int quality = 0; quality < presets; ++quality) {
+                qualities->setCurrentIndex(quality);
+                convert(window().cbFormat->currentText() + " / " + codecs->currentText() + " / "
+                        + qualities->currentText());
+            }
+            if (presets > 0)
+                qualities->addItem("Custom");
+            qualities->setCurrentIndex(qualities->count() - 1);
+            convert(window().cbFormat->currentText() + " / " + codecs->currentText() + " / Custom");
+        }
+        // Back to the first codec for the other stream's turn.
+        codecs->setCurrentIndex(0);
+        (window().*codecChange)();
+    }
+
+    MainWindowHarness harness;
+    QTemporaryDir sources;
+    QTemporaryDir targets;
+    const QString source = sources.filePath("clip.mov");
+};
+
+TEST_P(ShippedFormat, EveryCodecAndQualityConverts)
+{
+    convertEachChoice(window().cbVideo, window().cbVideoCodec, window().cbVideoQuality,
+                      &TfrmMain::cbVideoCodecChange);
+    convertEachChoice(window().cbAudio, window().cbAudioCodec, window().cbAudioQuality,
+                      &TfrmMain::cbAudioCodecChange);
+    const QString log = runs::logText(targets.filePath("PelloraMediaConverter.log"));
+    EXPECT_TRUE(log.contains("Input #0"));
+    EXPECT_TRUE(log.contains("Output #0"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Catalogue, ShippedFormat, ::testing::Range(0, shippedFormatCount()));
+
+} // namespace
