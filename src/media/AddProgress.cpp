@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 
+#include <limits>
+
 namespace {
 
 // The window repaints and the dialog's Cancel answers at least this often.
@@ -19,11 +21,37 @@ AddProgress::AddProgress(QWidget* owner, ProbeQueue& queue, int fileCount)
     dialog_.setObjectName(QStringLiteral("addProgress"));
     dialog_.setWindowTitle(QStringLiteral("Adding Files"));
     dialog_.setWindowModality(Qt::WindowModal);
-    dialog_.setMinimumDuration(kShowProgressAfterMs);
+    // The dialog's own timer would count the time a message box waits for the user, so it
+    // is shown by showDialogIfSlow() instead.
+    dialog_.setMinimumDuration(std::numeric_limits<int>::max());
     dialog_.setValue(0);
     QObject::connect(&queue_, &ProbeQueue::outcomeReady, &waiting_, &QEventLoop::quit);
     QObject::connect(&dialog_, &QProgressDialog::canceled, &waiting_, &QEventLoop::quit);
+    QObject::connect(&showCheck_, &QTimer::timeout, &showCheck_, [this] { showDialogIfSlow(); });
+    showCheck_.start(kEventLoopIntervalMs * 4);
     sinceEventLoop_.start();
+    sinceStart_.start();
+}
+
+void AddProgress::showMessage(const std::function<void()>& show)
+{
+    QElapsedTimer shown;
+    shown.start();
+    showingMessage_ = true;
+    show();
+    showingMessage_ = false;
+    messageTimeMs_ += shown.elapsed();
+    sinceEventLoop_.restart();
+}
+
+void AddProgress::showDialogIfSlow()
+{
+    if (showingMessage_ || dialog_.isVisible() || dialog_.wasCanceled())
+        return;
+    if (sinceStart_.elapsed() - messageTimeMs_ >= kShowProgressAfterMs) {
+        dialog_.setValue(handled_);
+        dialog_.show();
+    }
 }
 
 std::optional<ProbeOutcome> AddProgress::next()

@@ -56,11 +56,9 @@ int AddFiles(MediaGrid& grid, UserDialogs& dialogs, QWidget* owner, const QStrin
         if (!outcome)
             break;
         if (listed.contains(outcome->canonicalPath)) {
-            warn(dialogs, owner, kAlreadyListedText + path);
-            progress.eventLoopRan();
+            progress.showMessage([&] { warn(dialogs, owner, kAlreadyListedText + path); });
         } else if (!outcome->row) {
-            warn(dialogs, owner, kNotRecognisedText + path);
-            progress.eventLoopRan();
+            progress.showMessage([&] { warn(dialogs, owner, kNotRecognisedText + path); });
         } else {
             grid.WriteMediaRow(*outcome->row);
             listed.insert(outcome->canonicalPath);

@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QMouseEvent>
+#include <QElapsedTimer>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -164,6 +165,23 @@ TEST_F(MediaListCommands, CancelLeavesTheRemainingFilesOut)
 
     EXPECT_EQ(listedPaths(), QStringList({media("film.mkv")}));
     EXPECT_EQ(dialogs.messages.size(), 1);
+}
+
+TEST_F(MediaListCommands, ProgressNeverAppearsOverAWarningTheUserIsReading)
+{
+    bool progressShownOverBox = false;
+    dialogs.onMessage = [&] {
+        QElapsedTimer reading;
+        reading.start();
+        while (reading.elapsed() < 900)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        auto* progress = window.findChild<QProgressDialog*>(QStringLiteral("addProgress"));
+        progressShownOverBox = progressShownOverBox || (progress && progress->isVisible());
+    };
+
+    EXPECT_EQ(add({media("notes.txt"), media("film.mkv")}), 1);
+
+    EXPECT_FALSE(progressShownOverBox);
 }
 
 TEST_F(MediaListCommands, WindowTakesNoInputAndStaysOpenWhileAdding)
