@@ -91,33 +91,35 @@ void TfrmMain::showEvent(QShowEvent* event)
     }
 }
 
+std::function<void()> TfrmMain::Guarded(void (TfrmMain::*handler)())
+{
+    return [this, handler] { RunGuarded(dialogs(), this, [this, handler] { (this->*handler)(); }); };
+}
+
 void TfrmMain::ConnectHandlers()
 {
-    auto guarded = [this](void (TfrmMain::*handler)()) {
-        return [this, handler] { RunGuarded(dialogs(), this, [this, handler] { (this->*handler)(); }); };
-    };
-    connect(btnAbout, &QPushButton::clicked, this, guarded(&TfrmMain::btnAboutClick));
-    connect(btnAdd, &QPushButton::clicked, this, guarded(&TfrmMain::btnAddClick));
-    connect(btnRemove, &QPushButton::clicked, this, guarded(&TfrmMain::btnRemoveClick));
-    connect(btnClear, &QPushButton::clicked, this, guarded(&TfrmMain::btnClearClick));
-    connect(btnStart, &QPushButton::clicked, this, guarded(&TfrmMain::btnStartClick));
-    connect(btnStop, &QPushButton::clicked, this, guarded(&TfrmMain::btnStopClick));
+    connect(btnAbout, &QPushButton::clicked, this, Guarded(&TfrmMain::btnAboutClick));
+    connect(btnAdd, &QPushButton::clicked, this, Guarded(&TfrmMain::btnAddClick));
+    connect(btnRemove, &QPushButton::clicked, this, Guarded(&TfrmMain::btnRemoveClick));
+    connect(btnClear, &QPushButton::clicked, this, Guarded(&TfrmMain::btnClearClick));
+    connect(btnStart, &QPushButton::clicked, this, Guarded(&TfrmMain::btnStartClick));
+    connect(btnStop, &QPushButton::clicked, this, Guarded(&TfrmMain::btnStopClick));
     // A combo box's change handler runs for the user's choice only; a check box's click
     // handler runs whenever its mark changes.
-    connect(cbFormat, &QComboBox::activated, this, guarded(&TfrmMain::cbFormatChange));
-    connect(cbVideoCodec, &QComboBox::activated, this, guarded(&TfrmMain::cbVideoCodecChange));
-    connect(cbAudioCodec, &QComboBox::activated, this, guarded(&TfrmMain::cbAudioCodecChange));
-    connect(btnAdvancedVideo, &QPushButton::clicked, this, guarded(&TfrmMain::btnAdvancedVideoClick));
-    connect(btnAdvancedAudio, &QPushButton::clicked, this, guarded(&TfrmMain::btnAdvancedAudioClick));
-    connect(btnTargetBrowse, &QPushButton::clicked, this, guarded(&TfrmMain::btnTargetBrowseClick));
+    connect(cbFormat, &QComboBox::activated, this, Guarded(&TfrmMain::cbFormatChange));
+    connect(cbVideoCodec, &QComboBox::activated, this, Guarded(&TfrmMain::cbVideoCodecChange));
+    connect(cbAudioCodec, &QComboBox::activated, this, Guarded(&TfrmMain::cbAudioCodecChange));
+    connect(btnAdvancedVideo, &QPushButton::clicked, this, Guarded(&TfrmMain::btnAdvancedVideoClick));
+    connect(btnAdvancedAudio, &QPushButton::clicked, this, Guarded(&TfrmMain::btnAdvancedAudioClick));
+    connect(btnTargetBrowse, &QPushButton::clicked, this, Guarded(&TfrmMain::btnTargetBrowseClick));
     for (QComboBox* list : {cbFormat, cbExt, cbVideoCodec, cbVideoQuality, cbAudioCodec, cbAudioQuality}) {
         connect(static_cast<PresetComboBox*>(list), &PresetComboBox::aboutToShowPopup, this,
                 [this, list] { RunGuarded(dialogs(), this, [this, list] { cbDropDown(list); }); });
     }
-    connect(cbVideo, &QCheckBox::toggled, this, guarded(&TfrmMain::cbVideoClick));
-    connect(cbVideoCopy, &QCheckBox::toggled, this, guarded(&TfrmMain::cbVideoClick));
-    connect(cbAudio, &QCheckBox::toggled, this, guarded(&TfrmMain::cbAudioClick));
-    connect(cbAudioCopy, &QCheckBox::toggled, this, guarded(&TfrmMain::cbAudioClick));
+    connect(cbVideo, &QCheckBox::toggled, this, Guarded(&TfrmMain::cbVideoClick));
+    connect(cbVideoCopy, &QCheckBox::toggled, this, Guarded(&TfrmMain::cbVideoClick));
+    connect(cbAudio, &QCheckBox::toggled, this, Guarded(&TfrmMain::cbAudioClick));
+    connect(cbAudioCopy, &QCheckBox::toggled, this, Guarded(&TfrmMain::cbAudioClick));
     ConnectPreviewHandlers();
 }
 

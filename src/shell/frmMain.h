@@ -12,6 +12,7 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
 #include <initializer_list>
 #include <memory>
 
@@ -192,12 +193,16 @@ private:
     void CreatePreviewGroup();
     void CreateProgressPanel();
     void ConnectHandlers();
+    // A handler to connect to a signal: an error escaping it goes to the standard error box.
+    std::function<void()> Guarded(void (TfrmMain::*handler)());
+    void SetPreviewButtons(bool play, bool pause, bool stop);
     void ArrangeRegions();
     void ArrangeMediaGroup();
     void ArrangePreviewGroup();
     void ConnectPreviewHandlers();
     void FinishOpenPreview();
     void ArrangeProgressPanel();
+    void RefillQualities(const QString& sectionName, const QComboBox* codecs, QComboBox* qualities);
     void ChooseCustomQuality(QDialog* advancedDialog, QComboBox* quality);
     void ApplyStreamRule(QCheckBox* output, QCheckBox* copy,
                          std::initializer_list<QWidget*> codecControls);

@@ -26,18 +26,24 @@ int TrackBarSeconds(PlaybackTime time)
 
 } // namespace
 
+// The buttons of the playing states: stopped (Play), running (Pause, Stop), paused (Play,
+// Stop); all off when no preview is open.
+void TfrmMain::SetPreviewButtons(bool play, bool pause, bool stop)
+{
+    sbStop->setEnabled(stop);
+    sbPause->setEnabled(pause);
+    sbPlay->setEnabled(play);
+}
+
 void TfrmMain::ConnectPreviewHandlers()
 {
-    auto guarded = [this](void (TfrmMain::*handler)()) {
-        return [this, handler] { RunGuarded(dialogs(), this, [this, handler] { (this->*handler)(); }); };
-    };
-    connect(sgMedia, &MediaGrid::gridDoubleClicked, this, guarded(&TfrmMain::OpenSelectedPreview));
-    connect(sbPlay, &QToolButton::clicked, this, guarded(&TfrmMain::sbPlayClick));
-    connect(sbPause, &QToolButton::clicked, this, guarded(&TfrmMain::sbPauseClick));
-    connect(sbStop, &QToolButton::clicked, this, guarded(&TfrmMain::sbStopClick));
-    connect(tmPreview, &QTimer::timeout, this, guarded(&TfrmMain::tmPreviewTimer));
+    connect(sgMedia, &MediaGrid::gridDoubleClicked, this, Guarded(&TfrmMain::OpenSelectedPreview));
+    connect(sbPlay, &QToolButton::clicked, this, Guarded(&TfrmMain::sbPlayClick));
+    connect(sbPause, &QToolButton::clicked, this, Guarded(&TfrmMain::sbPauseClick));
+    connect(sbStop, &QToolButton::clicked, this, Guarded(&TfrmMain::sbStopClick));
+    connect(tmPreview, &QTimer::timeout, this, Guarded(&TfrmMain::tmPreviewTimer));
     // Every change of the position, the user's and the program's, reaches the handler.
-    connect(tbPreview, &QSlider::valueChanged, this, guarded(&TfrmMain::tbPreviewChange));
+    connect(tbPreview, &QSlider::valueChanged, this, Guarded(&TfrmMain::tbPreviewChange));
     new TrackBarMouse(
         tbPreview,
         [this](Qt::MouseButton button, const QPoint& point) { tbPreviewMouseDown(button, point); },
@@ -67,9 +73,7 @@ void TfrmMain::OpenPreview(const QString& path)
 
 void TfrmMain::FinishOpenPreview()
 {
-    sbPlay->setEnabled(true);
-    sbStop->setEnabled(false);
-    sbPause->setEnabled(false);
+    SetPreviewButtons(true, false, false);
     lblPreview1->hide();
     tbPreview->setEnabled(true);
     QSize videoSize;
@@ -131,9 +135,7 @@ void TfrmMain::HandleGraphEvent(PlaybackEvent event)
 // any number of times in a row.
 void TfrmMain::ClosePreview()
 {
-    sbStop->setEnabled(false);
-    sbPause->setEnabled(false);
-    sbPlay->setEnabled(false);
+    SetPreviewButtons(false, false, false);
     previewFileName_.clear();
     // Releasing the player ends the playback and waits for the player's threads.
     previewPlayer_.reset();
@@ -160,18 +162,14 @@ void TfrmMain::sbPlayClick()
 {
     if (!previewPlayer_ || !previewPlayer_->run())
         return;
-    sbStop->setEnabled(true);
-    sbPause->setEnabled(true);
-    sbPlay->setEnabled(false);
+    SetPreviewButtons(false, true, true);
 }
 
 void TfrmMain::sbPauseClick()
 {
     if (!previewPlayer_ || !previewPlayer_->pause())
         return;
-    sbStop->setEnabled(true);
-    sbPause->setEnabled(false);
-    sbPlay->setEnabled(true);
+    SetPreviewButtons(true, false, true);
 }
 
 void TfrmMain::sbStopClick()
@@ -180,9 +178,7 @@ void TfrmMain::sbStopClick()
         return;
     previewPlayer_->setPosition(0);
     previewPlayer_->stopWhenReady();
-    sbStop->setEnabled(false);
-    sbPause->setEnabled(false);
-    sbPlay->setEnabled(true);
+    SetPreviewButtons(true, false, false);
 }
 
 void TfrmMain::pnlPreviewPaint(QPainter& canvas)

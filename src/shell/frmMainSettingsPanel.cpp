@@ -58,22 +58,25 @@ void TfrmMain::cbFormatChange()
     cbAudio->setEnabled(audioFound);
 }
 
+// Refills a stream's quality list from the chosen codec; a list left empty offers the
+// Custom entry alone.
+void TfrmMain::RefillQualities(const QString& sectionName, const QComboBox* codecs,
+                               QComboBox* qualities)
+{
+    FillQualityCombo(cbFormat->currentIndex(), sectionName, qualities, codecs->currentIndex());
+    if (qualities->count() == 0)
+        qualities->addItem(customEntry);
+    qualities->setCurrentIndex(0);
+}
+
 void TfrmMain::cbVideoCodecChange()
 {
-    FillQualityCombo(cbFormat->currentIndex(), QStringLiteral("videocodecs"), cbVideoQuality,
-                     cbVideoCodec->currentIndex());
-    if (cbVideoQuality->count() == 0)
-        cbVideoQuality->addItem(customEntry);
-    cbVideoQuality->setCurrentIndex(0);
+    RefillQualities(QStringLiteral("videocodecs"), cbVideoCodec, cbVideoQuality);
 }
 
 void TfrmMain::cbAudioCodecChange()
 {
-    FillQualityCombo(cbFormat->currentIndex(), QStringLiteral("audiocodecs"), cbAudioQuality,
-                     cbAudioCodec->currentIndex());
-    if (cbAudioQuality->count() == 0)
-        cbAudioQuality->addItem(customEntry);
-    cbAudioQuality->setCurrentIndex(0);
+    RefillQualities(QStringLiteral("audiocodecs"), cbAudioCodec, cbAudioQuality);
 }
 
 // The rule never changes a mark: it only enables what the two marks allow.

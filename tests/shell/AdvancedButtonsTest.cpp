@@ -1,6 +1,7 @@
 // The panel's buttons: "Advanced" for each stream (the Custom quality entry and the values
 // the command line takes from the dialogs), "Browse" for the target folder, and the
 // widening of the combo boxes' lists.
+#include "support/ComboEntries.h"
 #include "support/MainWindowHarness.h"
 
 #include <QAbstractItemView>
@@ -33,14 +34,6 @@ const QByteArray catalogue = R"(<presets>
     <audiocodecs><c name="PCM" tag="pcm_s16le"/></audiocodecs>
   </raw>
 </presets>)";
-
-QStringList entries(const QComboBox* combo)
-{
-    QStringList texts;
-    for (int i = 0; i < combo->count(); ++i)
-        texts << combo->itemText(i);
-    return texts;
-}
 
 // One stream's Advanced button, its quality list and its dialog.
 struct Stream {

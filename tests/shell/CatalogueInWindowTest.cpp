@@ -1,3 +1,4 @@
+#include "support/ComboEntries.h"
 #include "support/MainWindowHarness.h"
 
 #include <QCheckBox>
@@ -7,14 +8,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QStringList entries(const QComboBox* combo)
-{
-    QStringList texts;
-    for (int i = 0; i < combo->count(); ++i)
-        texts << combo->itemText(i);
-    return texts;
-}
 
 struct CatalogueCase {
     const char* label;

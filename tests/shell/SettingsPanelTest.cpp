@@ -1,3 +1,4 @@
+#include "support/ComboEntries.h"
 #include "support/MainWindowHarness.h"
 
 #include <QCheckBox>
@@ -26,14 +27,6 @@ const QByteArray catalogue = R"(<presets>
     <audiocodecs><c name="A9"/></audiocodecs>
   </audio>
 </presets>)";
-
-QStringList entries(const QComboBox* combo)
-{
-    QStringList texts;
-    for (int i = 0; i < combo->count(); ++i)
-        texts << combo->itemText(i);
-    return texts;
-}
 
 void chooseFormat(TfrmMain& w, int index)
 {

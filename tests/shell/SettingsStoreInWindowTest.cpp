@@ -1,5 +1,6 @@
 // The main window's settings and the advanced dialogs' values kept in the settings file:
 // written once at the end, restored at the next start through the panel's own handlers.
+#include "support/ComboEntries.h"
 #include "support/MainWindowHarness.h"
 #include "support/MediaFixtures.h"
 
@@ -50,14 +51,6 @@ QByteArray catalogue(const QByteArray& extraVideoPreset = {})
 }
 
 const QString mainKeyPath = QStringLiteral("Software/Pellora/MediaConverter");
-
-QStringList entries(const QComboBox* combo)
-{
-    QStringList texts;
-    for (int i = 0; i < combo->count(); ++i)
-        texts << combo->itemText(i);
-    return texts;
-}
 
 QByteArray readBytes(const QString& path)
 {
