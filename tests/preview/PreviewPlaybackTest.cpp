@@ -14,6 +14,8 @@
 #include <QFile>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QSlider>
 #include <QTest>
 #include <QTimer>
@@ -385,5 +387,30 @@ TEST_F(PreviewTest, ClosingTheWindowWhilePlayingEndsThePlayer)
     runEventLoopFor(100); // notifications still queued for the window are dropped with it
     EXPECT_LE(threadCount(), threadsBefore) << "a player thread outlived the window";
 }
+
+} // namespace
+
+namespace {
+
+// Remove, Clear and Start each release a playing preview.
+class ReleasingCommand : public PreviewTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(ReleasingCommand, ReleasesAPlayingPreview)
+{
+    const int threadsBefore = threadCount();
+    list({path("clip.mp4"), path("other.mp4")});
+    window().edTarget->setText(media->filePath("converted"));
+    openRow(1);
+    window().sbPlay->click();
+    ASSERT_TRUE(waitUntil([&] { return positionSeconds() > 0.2; }));
+    window().sgMedia->SelectListRow(2);
+    window().findChild<QPushButton*>(GetParam())->click();
+    expectClosed();
+    EXPECT_TRUE(waitUntil([&] { return threadCount() <= threadsBefore; }))
+        << "a player thread outlived the preview";
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, ReleasingCommand,
+                         ::testing::Values("btnRemove", "btnClear", "btnStart"));
 
 } // namespace
