@@ -32,7 +32,6 @@ QStringList QtUserDialogs::chooseFilesToOpen(QWidget* owner, const QString& titl
     QFileDialog dialog(owner, title, QString(), filter);
     dialog.setFileMode(QFileDialog::ExistingFiles);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setOption(QFileDialog::ReadOnly, false);
     if (dialog.exec() != QDialog::Accepted)
         return {};
     return dialog.selectedFiles();
