@@ -74,8 +74,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         checkProgress(fixed, lengths);
     }
     decodedInPieces += pieceDecoder.decode(QByteArrayView());
-    // A character split between two pieces decodes as it would have in one.
+    // A character split between two pieces decodes as it would have in one. Invalid bytes
+    // may be replaced differently at a piece border, so only valid text is compared.
     QStringDecoder wholeDecoder(QStringDecoder::Utf8);
-    FUZZ_CHECK(decodedInPieces == wholeDecoder.decode(whole));
+    const QString decodedWhole = wholeDecoder.decode(whole);
+    if (!wholeDecoder.hasError())
+        FUZZ_CHECK(decodedInPieces == decodedWhole);
     return 0;
 }

@@ -80,7 +80,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     JsonSettingsStore store(path);
     std::vector<ValueReading> before = readAll(store);
-    (void)store.TakeStorageProblem();
+    // A file found damaged while opening any key is set aside, so a save starts afresh.
+    if (!store.TakeStorageProblem().isEmpty())
+        before.assign(before.size(), ValueReading{});
 
     // The window saves its values one by one; the format position stands for them all.
     const QString& savedName = SettingsKeys::outputFormatIndex;
