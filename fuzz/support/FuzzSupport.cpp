@@ -1,6 +1,8 @@
 #include "support/FuzzSupport.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -8,9 +10,24 @@
 
 namespace fuzzing {
 
+namespace {
+
+// Rewriting a file thousands of times a second on a disk file system waits for the disk
+// (ext4 flushes a file that is truncated and written again); memory-backed /dev/shm does not.
+QString scratchFolderTemplate()
+{
+    const QFileInfo memoryBacked(QStringLiteral("/dev/shm"));
+    const QString parent = memoryBacked.isDir() && memoryBacked.isWritable()
+                               ? memoryBacked.filePath()
+                               : QDir::tempPath();
+    return parent + QStringLiteral("/pellora-fuzz-XXXXXX");
+}
+
+} // namespace
+
 QString ScratchPath(const QString& fileName)
 {
-    static QTemporaryDir folder;
+    static QTemporaryDir folder(scratchFolderTemplate());
     if (!folder.isValid())
         Fail("the scratch folder can be made", __FILE__, __LINE__);
     return folder.filePath(fileName);
