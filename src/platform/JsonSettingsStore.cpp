@@ -47,11 +47,11 @@ std::optional<ReadResult> readTree(const QString& path, qint64 maxBytes)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
-    const QByteArray bytes = file.read(maxBytes + 1);
+    if (file.size() > maxBytes)
+        return ReadResult{{}, QStringLiteral("it is larger than %1 bytes").arg(maxBytes)};
+    const QByteArray bytes = file.read(file.size());
     if (file.error() != QFileDevice::NoError)
         return std::nullopt;
-    if (bytes.size() > maxBytes)
-        return ReadResult{{}, QStringLiteral("it is larger than %1 bytes").arg(maxBytes)};
 
     QJsonParseError parseError;
     const QJsonDocument document = QJsonDocument::fromJson(bytes, &parseError);

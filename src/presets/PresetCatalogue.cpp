@@ -44,9 +44,7 @@ bool PresetCatalogue::load(const QString& path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly) || file.size() > maxFileBytes)
         return false;
-    const QByteArray bytes = file.read(maxFileBytes + 1);
-    if (bytes.size() > maxFileBytes)
-        return false;
+    const QByteArray bytes = file.read(file.size());
 
     xmlSetExternalEntityLoader(refuseExternalEntity);
     std::unique_ptr<xmlParserCtxt, FreeParserContext> context(xmlNewParserCtxt());
