@@ -154,5 +154,12 @@ int main(int argc, char** argv)
     std::printf("%-44s %10.1fms %12s %10s\n", "Stop to encoder end, median", median(stops), "", "");
     std::printf("%-44s %10.1fms %12s %10s %s\n", "Stop to encoder end, worst", worstStop, "",
                 "< 150 ms", worstStop < 150 ? "met" : "MISSED");
+    // One machine-readable line per measure: name, ours, competitor or floor, ratio, goal, verdict.
+    std::printf("RESULT\tencoder job, runner vs direct (s)\t%.3f\t%.3f\t%.4f\t<= 1.02\t%s\n",
+                median(runnerWall), median(directWall), wallRatio, wallRatio <= 1.02 ? "met" : "MISSED");
+    std::printf("RESULT\trunner CPU share of encoder CPU (%%)\t%.3f\t-\t-\t< 1%%\t%s\n", share,
+                share < 1 ? "met" : "MISSED");
+    std::printf("RESULT\tStop to encoder end, worst (ms)\t%.1f\t-\t-\t< 150 ms\t%s\n", worstStop,
+                worstStop < 150 ? "met" : "MISSED");
     return 0;
 }

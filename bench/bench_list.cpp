@@ -120,6 +120,10 @@ void report(const char* what, double totalMs, const Stall& longest)
                 " thread busy %.1f ms of it, the rest waiting for a core)\n",
                 what, totalMs, longest.wallMs, kLongestStretchGoalMs,
                 longest.wallMs <= kLongestStretchGoalMs ? "met" : "MISSED", longest.busyMs);
+    // Machine-readable: name, ours, competitor or floor, ratio, goal, verdict.
+    std::printf("RESULT\t%s %d rows, longest stall (ms)\t%.1f\t-\t-\t<= %.0f ms\t%s\n", what, kFileCount,
+                longest.wallMs, kLongestStretchGoalMs,
+                longest.wallMs <= kLongestStretchGoalMs ? "met" : "MISSED");
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 // pictures away (video output "null"), the floor for any preview.
 // Run on the offscreen platform: QT_QPA_PLATFORM=offscreen build/bench/bench_preview
 #include "media/MediaGrid.h"
+#include "platform/JsonSettingsStore.h"
 #include "platform/QtUserDialogs.h"
 #include "shell/frmMain.h"
 
@@ -178,7 +179,8 @@ int main(int argc, char** argv)
     }
 
     QtUserDialogs dialogs;
-    TfrmMain window(MainWindowContext{QStringLiteral(PELLORA_PROGRAM_DIR "/"), &dialogs});
+    JsonSettingsStore store(folder.filePath(QStringLiteral("settings.json")));
+    TfrmMain window(MainWindowContext{QStringLiteral(PELLORA_PROGRAM_DIR "/"), &dialogs, &store});
     window.show();
     window.sgMedia->SetCell(MediaGrid::FileName, 1, file);
 
@@ -201,6 +203,17 @@ int main(int argc, char** argv)
     out << QStringLiteral("processor while playing %1 s: preview %2 %, bare libmpv (vo=null) %3 %; "
                           "preview / bare = %4\n")
                .arg(playMilliseconds / 1000)
+               .arg(preview.playProcessorPercent, 0, 'f', 1)
+               .arg(bare.playProcessorPercent, 0, 'f', 1)
+               .arg(preview.playProcessorPercent / bare.playProcessorPercent, 0, 'f', 2);
+    // Machine-readable: name, ours, competitor or floor, ratio, goal, verdict.
+    const double firstFrame = median(preview.firstFrameMs);
+    out << QStringLiteral("RESULT\tpreview first frame, vs bare libmpv (ms)\t%1\t%2\t%3\t< 200 ms\t%4\n")
+               .arg(firstFrame, 0, 'f', 1)
+               .arg(median(bare.firstFrameMs), 0, 'f', 1)
+               .arg(firstFrame / median(bare.firstFrameMs), 0, 'f', 2)
+               .arg(firstFrame < 200 ? "met" : "MISSED");
+    out << QStringLiteral("RESULT\tpreview playing, vs bare libmpv vo=null (% CPU)\t%1\t%2\t%3\t-\t-\n")
                .arg(preview.playProcessorPercent, 0, 'f', 1)
                .arg(bare.playProcessorPercent, 0, 'f', 1)
                .arg(preview.playProcessorPercent / bare.playProcessorPercent, 0, 'f', 2);

@@ -159,5 +159,10 @@ int main(int argc, char** argv)
     const double vsBare = oursUs / bareUs;
     std::printf("  ffprobe / ours = %.1fx (goal >= 10x: %s)\n", vsFfprobe, vsFfprobe >= 10 ? "met" : "MISSED");
     std::printf("  ours / bare    = %.2fx (goal <= 1.2x: %s)\n", vsBare, vsBare <= 1.2 ? "met" : "MISSED");
+    // One machine-readable line per measure: name, ours, competitor or floor, ratio, goal, verdict.
+    std::printf("RESULT\tprobe a file, ours vs ffprobe process (us)\t%.1f\t%.1f\t%.3f\t<= 0.10\t%s\n",
+                oursUs, ffprobeUs, oursUs / ffprobeUs, vsFfprobe >= 10 ? "met" : "MISSED");
+    std::printf("RESULT\tprobe a file, ours vs bare libavformat (us)\t%.1f\t%.1f\t%.3f\t<= 1.2\t%s\n",
+                oursUs, bareUs, vsBare, vsBare <= 1.2 ? "met" : "MISSED");
     return 0;
 }

@@ -2,6 +2,7 @@
 #include "shell/frmMain.h"
 
 #include "engine/ConversionTargets.h"
+#include "engine/EncoderWriteErrorWatch.h"
 #include "engine/ProgressParser.h"
 #include "media/MediaGrid.h"
 #include "media/MediaProbe.h"
@@ -29,6 +30,17 @@ const QString failedConversionText =
 bool FileExists(const QString& path)
 {
     return !path.isEmpty() && QFileInfo(path).isFile();
+}
+
+// Clears the way for the target of a job; false when something of that name is still there
+// (a folder, or a file that cannot be removed). The encoder is never started over such a
+// name: it would stop to ask whether to overwrite it, on an input that never answers.
+bool RemoveOldTarget(const QString& target)
+{
+    const QFileInfo old(target);
+    if (!old.exists() && !old.isSymLink())
+        return true;
+    return QFile::remove(target);
 }
 
 ComboChoice ChoiceOf(const QComboBox* combo)
@@ -76,7 +88,12 @@ QString TfrmMain::BuildEncoderCommandLine(const QString& source, const QString& 
 
 bool TfrmMain::RunEncoder(const EncoderInvocation& invocation)
 {
-    return runner_.RunEncoder(invocation, runState, [this](const QString& text) { ParseProgress(text); });
+    EncoderWriteErrorWatch writeErrors;
+    const bool ended = runner_.RunEncoder(invocation, runState, [&](const QString& text) {
+        writeErrors.scan(text);
+        ParseProgress(text);
+    });
+    return ended && !writeErrors.sawWriteError();
 }
 
 void TfrmMain::ParseProgress(const QString& chunk)
@@ -147,11 +164,8 @@ void TfrmMain::ConvertAll()
         const QString options = BuildEncoderArguments();
         // A target that is the source itself is never deleted or written: the row fails.
         bool converted = false;
-        if (!IsSameFile(source, target)) {
-            if (QFileInfo(target).exists() || QFileInfo(target).isSymLink())
-                QFile::remove(target);
+        if (!IsSameFile(source, target) && RemoveOldTarget(target))
             converted = RunEncoder(BuildEncoderInvocation(programDir(), source, target, options));
-        }
         if (converted) {
             sgMedia->DeleteListRow(row);
         } else {
