@@ -266,8 +266,9 @@ TEST_F(ScriptRunner, FloodWithoutLineEndsStaysBounded)
     getrusage(RUSAGE_SELF, &after);
     EXPECT_EQ(received, floodBytes);
     EXPECT_LE(largestPiece, EncoderRunner::readPieceBytes);
-    if (!builtWithAddressSanitizer)
+    if (!builtWithAddressSanitizer) {
         EXPECT_LT(after.ru_maxrss - before.ru_maxrss, 16 * 1024) << "peak memory grew in KiB";
+    }
     EXPECT_FALSE(QFile::exists(state.targetDir));
 }
 
