@@ -2,6 +2,7 @@
 // encoder cannot be made to show on demand.
 #include "EngineTestHelpers.h"
 #include "engine/EncoderRunner.h"
+#include "support/Sanitizers.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -265,7 +266,9 @@ TEST_F(ScriptRunner, FloodWithoutLineEndsStaysBounded)
     getrusage(RUSAGE_SELF, &after);
     EXPECT_EQ(received, floodBytes);
     EXPECT_LE(largestPiece, EncoderRunner::readPieceBytes);
-    EXPECT_LT(after.ru_maxrss - before.ru_maxrss, 16 * 1024) << "peak memory grew in KiB";
+    if (!builtWithAddressSanitizer) {
+        EXPECT_LT(after.ru_maxrss - before.ru_maxrss, 16 * 1024) << "peak memory grew in KiB";
+    }
     EXPECT_FALSE(QFile::exists(state.targetDir));
 }
 

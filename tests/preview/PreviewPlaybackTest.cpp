@@ -362,7 +362,8 @@ TEST_F(PreviewTest, ANotificationAfterClosingDoesNothing)
     window().sbPlay->click();
     window().ClosePreview();
     QCoreApplication::postEvent(&window(), new QEvent(TfrmMain::WM_PREVIEW_NOTIFY));
-    QCoreApplication::sendEvent(&window(), new QEvent(TfrmMain::WM_PREVIEW_NOTIFY));
+    QEvent notification(TfrmMain::WM_PREVIEW_NOTIFY);
+    QCoreApplication::sendEvent(&window(), &notification);
     runEventLoopFor(100);
     expectClosed();
     EXPECT_EQ(window().tbPreview->value(), 0);

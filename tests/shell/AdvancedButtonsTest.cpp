@@ -111,7 +111,8 @@ TEST_P(AdvancedButtonsStream, OkSelectsCustomAndAddsItOnce)
 
 TEST_P(AdvancedButtonsStream, CancelKeepsTheSelectionAndTheChangedValuesWhichTheCommandLineUses)
 {
-    const auto [first, second] = stream.bitrates;
+    const int first = stream.bitrates[0];
+    const int second = stream.bitrates[1];
     quality()->setCurrentIndex(1);
     openAdvanced(false, [this, first] { stream.changeValues(harness, first); });
     EXPECT_EQ(entries(quality()), QStringList({"Good", "Small"}));
