@@ -70,26 +70,20 @@ bool MediaGrid::IsEmptyList() const
     return RowCount() == 2 && Cell(FileName, 1).isEmpty();
 }
 
-int MediaGrid::SelectionTop() const
+// The rows from the topmost to the bottommost selected row, in list numbering; the current
+// row alone when nothing is selected.
+std::pair<int, int> MediaGrid::SelectedRows() const
 {
     const QList<QTableWidgetSelectionRange> ranges = selectedRanges();
     if (ranges.isEmpty())
-        return currentRow() + 1;
+        return {currentRow() + 1, currentRow() + 1};
     int top = ranges.first().topRow();
-    for (const QTableWidgetSelectionRange& range : ranges)
-        top = std::min(top, range.topRow());
-    return top + 1;
-}
-
-int MediaGrid::SelectionBottom() const
-{
-    const QList<QTableWidgetSelectionRange> ranges = selectedRanges();
-    if (ranges.isEmpty())
-        return currentRow() + 1;
     int bottom = ranges.first().bottomRow();
-    for (const QTableWidgetSelectionRange& range : ranges)
+    for (const QTableWidgetSelectionRange& range : ranges) {
+        top = std::min(top, range.topRow());
         bottom = std::max(bottom, range.bottomRow());
-    return bottom + 1;
+    }
+    return {top + 1, bottom + 1};
 }
 
 void MediaGrid::SelectListRow(int row)

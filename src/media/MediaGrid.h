@@ -4,6 +4,8 @@
 
 #include <QTableWidget>
 
+#include <utility>
+
 // The media list's grid. It numbers rows the way the rest of the program does: row 0 is the
 // fixed header row (the table's horizontal header), data rows start at 1, and there is
 // always at least one data row; an empty list is one data row with empty cells (the
@@ -30,9 +32,9 @@ public:
     // True when the list holds only the placeholder row.
     bool IsEmptyList() const;
 
-    // The selected range of whole rows as the list numbers them (0 when nothing is selected).
-    int SelectionTop() const;
-    int SelectionBottom() const;
+    // The first and last rows of the selection (the current row alone when nothing is
+    // selected), as the list numbers them.
+    std::pair<int, int> SelectedRows() const;
     // Makes row the current row and the only one selected.
     void SelectListRow(int row);
 

@@ -71,8 +71,7 @@ int AddFiles(MediaGrid& grid, UserDialogs& dialogs, QWidget* owner, const QStrin
 
 void RemoveSelectedRows(MediaGrid& grid)
 {
-    const int top = grid.SelectionTop();
-    const int bottom = grid.SelectionBottom();
+    const auto [top, bottom] = grid.SelectedRows();
     if (top <= 0 || bottom < top)
         return;
     // Each removal moves the following rows up, so the range goes row by row at its top.

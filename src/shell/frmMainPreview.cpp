@@ -148,7 +148,7 @@ void TfrmMain::ClosePreview()
 
 void TfrmMain::OpenSelectedPreview()
 {
-    const int row = sgMedia->SelectionTop();
+    const int row = sgMedia->SelectedRows().first;
     if (row < 1)
         return;
     const QString name = sgMedia->Cell(MediaGrid::FileName, row);

@@ -2,6 +2,7 @@
 // read safely or none, and says nothing about the catalogue.
 #include "HostileProgram.h"
 
+#include "support/HostileXml.h"
 #include "support/MediaFixtures.h"
 
 #include <QComboBox>
@@ -37,16 +38,6 @@ QByteArray encoded(QStringConverter::Encoding encoding, const QString& text, boo
     return encoder.encode(text);
 }
 
-QByteArray billionLaughs()
-{
-    QByteArray xml = "<?xml version=\"1.0\"?>\n<!DOCTYPE presets [\n<!ENTITY l0 \"lol\">\n";
-    for (int i = 1; i < 12; ++i)
-        xml += QStringLiteral("<!ENTITY l%1 \"&l%2;&l%2;&l%2;&l%2;&l%2;&l%2;&l%2;&l%2;&l%2;&l%2;\">\n")
-                   .arg(i)
-                   .arg(i - 1)
-                   .toUtf8();
-    return xml + "]>\n<presets><f name=\"&l11;\"/><g name=\"After\"/></presets>";
-}
 
 // Quadratic blow-up: one big entity referred to many times, no nesting at all.
 QByteArray quadraticBlowup()
@@ -82,7 +73,7 @@ void PrintTo(const CatalogueCase& catalogueCase, std::ostream* out)
 }
 
 const CatalogueCase catalogueCases[] = {
-    {"billion_laughs", [](const QString&) { return billionLaughs(); }, {}},
+    {"billion_laughs", [](const QString&) { return billionLaughs("<f name=\"&l11;\"/><g name=\"After\"/>"); }, {}},
     {"quadratic_blowup", [](const QString&) { return quadraticBlowup(); }, {}},
     {"deep_nesting", [](const QString&) { return deepNesting(); }, {}},
     {"fifty_megabytes", [](const QString&) { return fiftyMegabytes(); }, {}},

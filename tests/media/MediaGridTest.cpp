@@ -43,8 +43,7 @@ void selectRows(MediaGrid& grid, int anchor, int current)
 
 void expectSelectedRow(const MediaGrid& grid, int row)
 {
-    EXPECT_EQ(grid.SelectionTop(), row);
-    EXPECT_EQ(grid.SelectionBottom(), row);
+    EXPECT_EQ(grid.SelectedRows(), std::make_pair(row, row));
     EXPECT_EQ(grid.currentRow() + 1, row);
 }
 

@@ -1,4 +1,5 @@
 #include "presets/PresetCatalogue.h"
+#include "support/HostileXml.h"
 #include "support/MediaFixtures.h"
 
 #include <QElapsedTimer>
@@ -91,17 +92,6 @@ TEST_P(RefusedCatalogue, LeavesNoDocumentQuickly)
     EXPECT_LT(timer.elapsed(), 5000);
 }
 
-QByteArray billionLaughs()
-{
-    QByteArray xml = "<?xml version=\"1.0\"?>\n<!DOCTYPE presets [\n<!ENTITY l0 \"lol\">\n";
-    for (int i = 1; i < 12; ++i)
-        xml += QStringLiteral("<!ENTITY l%1 \"&l%2;&l%2;&l%2;&l%2;&l%2;&l%2;&l%2;&l%2;&l%2;&l%2;\">\n")
-                   .arg(i)
-                   .arg(i - 1)
-                   .toUtf8();
-    xml += "]>\n<presets><f name=\"&l11;\"/></presets>";
-    return xml;
-}
 
 QByteArray deepNesting()
 {
@@ -116,7 +106,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadCatalogue{"not xml", "this is not xml"},
         BadCatalogue{"unclosed", "<presets><f name='x'>"},
         BadCatalogue{"two roots", "<presets/><presets/>"},
-        BadCatalogue{"billion laughs", billionLaughs()},
+        BadCatalogue{"billion laughs", billionLaughs("<f name=\"&l11;\"/>")},
         BadCatalogue{"deep nesting", deepNesting()},
         BadCatalogue{"too big", "<presets>" + QByteArray(PresetCatalogue::maxFileBytes, ' ')
                                     + "</presets>"}),
