@@ -102,6 +102,7 @@ double stopLatencyMs(EncoderInvocation invocation, RunState& state, QRandomGener
     QTimer::singleShot(300 + random.bounded(1000), [&] {
         sincePress.start();
         state.RequestStop();
+        runner.NoticeStop();
     });
     runner.RunEncoder(invocation, state, {});
     return sincePress.isValid() ? sincePress.nsecsElapsed() / 1e6 : -1;

@@ -87,14 +87,19 @@ public:
         return process_.exitStatus() == QProcess::NormalExit && process_.exitCode() == 0;
     }
 
-private:
-    void pollCycle()
+    void serveStopPress()
     {
-        drain();
         if (state_.stopRequested && !state_.stopIssued) {
             terminateOnStop();
             state_.stopIssued = true; // one press, one termination
         }
+    }
+
+private:
+    void pollCycle()
+    {
+        drain();
+        serveStopPress();
         if (terminatedOnStop_ && sinceTermination_.hasExpired(EncoderRunner::killGraceMs))
             signalGroup(SIGKILL);
     }
@@ -184,6 +189,12 @@ bool EncoderRunner::RunEncoder(const EncoderInvocation& invocation, RunState& st
     job_ = nullptr;
     aborted_ = job.wasAborted();
     return job.succeeded();
+}
+
+void EncoderRunner::NoticeStop()
+{
+    if (job_)
+        job_->serveStopPress();
 }
 
 void EncoderRunner::AbortJob()

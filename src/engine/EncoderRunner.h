@@ -39,6 +39,10 @@ public:
 
     bool isRunning() const { return job_ != nullptr; }
 
+    // Acts on a Stop press (state.stopRequested) at once rather than at the next poll cycle,
+    // so that the encoder is asked to end as soon as the user pressed Stop.
+    void NoticeStop();
+
     // Ends the running job at once, for a window that closes during a run: asks the
     // encoder's group to terminate, kills it if it has not ended within killGraceMs, and
     // waits for it. RunEncoder then returns false and wasAborted() is true until the next

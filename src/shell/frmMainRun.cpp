@@ -121,6 +121,7 @@ void TfrmMain::btnStopClick()
 void TfrmMain::RequestStop()
 {
     runState.RequestStop();
+    runner_.NoticeStop();
 }
 
 void TfrmMain::ConvertAll()

@@ -200,6 +200,23 @@ TEST_F(ScriptRunner, EncoderIgnoringTerminationIsKilled)
     EXPECT_TRUE(state.stopIssued);
 }
 
+// A Stop press that is noticed at once is served before the next poll cycle comes round.
+TEST_F(ScriptRunner, NoticedStopIsServedAtOnce)
+{
+    bool issuedAtOnce = false;
+    onPiece = [this, &issuedAtOnce](const QString& text) {
+        if (!text.contains("ready"))
+            return;
+        QTimer::singleShot(0, [this, &issuedAtOnce] {
+            state.RequestStop();
+            runner.NoticeStop();
+            issuedAtOnce = state.stopIssued;
+        });
+    };
+    EXPECT_TRUE(run("echo ready; while :; do sleep 1; done"));
+    EXPECT_TRUE(issuedAtOnce);
+}
+
 // One press gives one termination: a press already served does not end the next encoder.
 TEST_F(ScriptRunner, ServedStopPressDoesNotEndTheNextJob)
 {
