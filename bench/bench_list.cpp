@@ -3,7 +3,7 @@
 // stretch in which the window's event loop did not run (it repaints and answers only then).
 #include "media/MediaGrid.h"
 #include "media/MediaListCommands.h"
-#include "platform/LibavMediaInspector.h"
+#include "platform/LibavMediaProber.h"
 #include "platform/UserDialogs.h"
 
 #include <QApplication>
@@ -146,7 +146,7 @@ int main(int argc, char** argv)
     window.resize(800, 600);
     window.show();
     CountingDialogs dialogs;
-    const LibavMediaInspector inspector;
+    const LibavMediaProber inspector;
     EventLoopWatch watch;
     QElapsedTimer clock;
 

@@ -2,7 +2,7 @@
 // process per file, and against a bare libavformat open + find_stream_info + close loop,
 // the least any in-process prober has to do. 500 small files of mixed formats.
 #include "media/MediaProbe.h"
-#include "platform/LibavMediaInspector.h"
+#include "platform/LibavMediaProber.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -128,7 +128,7 @@ int main(int argc, char** argv)
     for (int index = 0; index < files.size(); index += files.size() / kFfprobeSample)
         ffprobeFiles << files[index];
 
-    const LibavMediaInspector inspector; // also quiets libav's log for the bare loop
+    const LibavMediaProber inspector; // also quiets libav's log for the bare loop
     const auto ours = [&](const QString& path) { return ProbeMedia(path, inspector).has_value(); };
 
     int recognisedOurs = 0;

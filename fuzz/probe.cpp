@@ -1,7 +1,7 @@
 // Files of any content offered to the media list: the look into them with libavformat must
 // end in time with rows that make sense, or with no row.
 #include "media/MediaProbe.h"
-#include "platform/LibavMediaInspector.h"
+#include "platform/LibavMediaProber.h"
 #include "support/FuzzSupport.h"
 
 #include <QRegularExpression>
@@ -14,10 +14,10 @@ const QStringList fileNames = {QStringLiteral("input"), QStringLiteral("input.mp
                                QStringLiteral("input.mp3"), QStringLiteral("input.m3u8"),
                                QStringLiteral("input.rs")};
 
-const LibavMediaInspector& inspector()
+const LibavMediaProber& inspector()
 {
     using namespace std::chrono_literals;
-    static const LibavMediaInspector shared(LibavMediaInspector::Limits{1'000'000, 2s, 3s});
+    static const LibavMediaProber shared(LibavMediaProber::Limits{1'000'000, 2s, 3s});
     return shared;
 }
 

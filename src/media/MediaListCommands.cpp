@@ -35,14 +35,14 @@ void warn(UserDialogs& dialogs, QWidget* owner, const QString& text)
 } // namespace
 
 int AddChosenFiles(MediaGrid& grid, UserDialogs& dialogs, QWidget* owner,
-                   const MediaInspector& inspector)
+                   const MediaProber& inspector)
 {
     const QStringList paths = dialogs.chooseFilesToOpen(owner, kAddDialogTitle, kAddDialogFilter);
     return AddFiles(grid, dialogs, owner, paths, inspector);
 }
 
 int AddFiles(MediaGrid& grid, UserDialogs& dialogs, QWidget* owner, const QStringList& paths,
-             const MediaInspector& inspector)
+             const MediaProber& inspector)
 {
     if (paths.isEmpty())
         return 0;

@@ -4,7 +4,7 @@
 #include <QStringList>
 
 class MediaGrid;
-class MediaInspector;
+class MediaProber;
 class QWidget;
 class UserDialogs;
 
@@ -21,7 +21,7 @@ extern const QString kNotRecognisedText;
 
 // Add: lets the user choose files and adds them (AddFiles). Returns the number of rows added.
 int AddChosenFiles(MediaGrid& grid, UserDialogs& dialogs, QWidget* owner,
-                   const MediaInspector& inspector);
+                   const MediaProber& inspector);
 
 // Adds files in the given order: a file already in the list (the same file under any name)
 // and a file that is not media each get a "Warning" box, at once and in order; every other
@@ -29,7 +29,7 @@ int AddChosenFiles(MediaGrid& grid, UserDialogs& dialogs, QWidget* owner,
 // takes no input; an Add that takes longer than a moment shows its progress, and Cancel
 // there leaves the remaining files out. Returns the number of rows added.
 int AddFiles(MediaGrid& grid, UserDialogs& dialogs, QWidget* owner, const QStringList& paths,
-             const MediaInspector& inspector);
+             const MediaProber& inspector);
 
 // Remove: deletes the selected rows. Closing the preview first is the caller's part.
 void RemoveSelectedRows(MediaGrid& grid);

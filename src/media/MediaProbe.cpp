@@ -1,6 +1,6 @@
 #include "media/MediaProbe.h"
 
-#include "platform/MediaInspector.h"
+#include "platform/MediaProber.h"
 
 #include <QDir>
 #include <QFile>
@@ -46,7 +46,7 @@ QString twoDigits(std::int64_t value)
 
 } // namespace
 
-std::optional<MediaRowTexts> ProbeMedia(const QString& path, const MediaInspector& inspector,
+std::optional<MediaRowTexts> ProbeMedia(const QString& path, const MediaProber& inspector,
                                         std::stop_token stop)
 {
     const QFileInfo file(path);

@@ -7,7 +7,7 @@
 #include <optional>
 #include <stop_token>
 
-class MediaInspector;
+class MediaProber;
 
 // The five cell texts of a list row, in column order: full path, size in bytes, "Yes"/"No"
 // for video, "Yes"/"No" for audio, duration "hh:mm:ss".
@@ -17,7 +17,7 @@ using MediaRowTexts = std::array<QString, 5>;
 // returns its row texts. A file counts as media when the inspector finds at least one video
 // or audio stream in it. Nothing when the file is missing, cannot be opened as media or has
 // neither video nor audio. Safe to call from a worker thread.
-std::optional<MediaRowTexts> ProbeMedia(const QString& path, const MediaInspector& inspector,
+std::optional<MediaRowTexts> ProbeMedia(const QString& path, const MediaProber& inspector,
                                         std::stop_token stop = {});
 
 // The file's size from the file system; -1 when it cannot be looked up.

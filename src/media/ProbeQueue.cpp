@@ -1,6 +1,6 @@
 #include "media/ProbeQueue.h"
 
-ProbeQueue::ProbeQueue(QStringList paths, const MediaInspector& inspector)
+ProbeQueue::ProbeQueue(QStringList paths, const MediaProber& inspector)
     : paths_(std::move(paths)), inspector_(inspector),
       worker_([this](std::stop_token stop) { probeAll(std::move(stop)); })
 {

@@ -23,7 +23,7 @@ class ProbeQueue final : public QObject {
     Q_OBJECT
 public:
     // The inspector must outlive the queue.
-    ProbeQueue(QStringList paths, const MediaInspector& inspector);
+    ProbeQueue(QStringList paths, const MediaProber& inspector);
     // Stops the worker and waits for it; the look in progress is cut short.
     ~ProbeQueue() override;
 
@@ -38,7 +38,7 @@ private:
     void probeAll(std::stop_token stop);
 
     const QStringList paths_;
-    const MediaInspector& inspector_;
+    const MediaProber& inspector_;
     std::mutex mutex_;
     std::deque<ProbeOutcome> ready_;
     std::jthread worker_; // last: it stops and joins before the members it uses go

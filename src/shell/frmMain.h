@@ -3,7 +3,7 @@
 #include "engine/EncoderRunner.h"
 #include "engine/EncoderSettings.h"
 #include "engine/RunState.h"
-#include "platform/LibavMediaInspector.h"
+#include "platform/LibavMediaProber.h"
 #include "platform/Playback.h"
 #include "presets/PresetCatalogue.h"
 #include "preview/PreviewPanel.h"
@@ -213,7 +213,7 @@ private:
     TfrmAdvVideo* frmAdvVideo_ = nullptr;
     TfrmAdvAudio* frmAdvAudio_ = nullptr;
     EncoderRunner runner_;
-    LibavMediaInspector mediaInspector_;
+    LibavMediaProber mediaProber_;
     std::unique_ptr<Playback> previewPlayer_;
     bool seekBarUpdating_ = false;
     bool busy_ = false;

@@ -6,7 +6,7 @@
 
 void TfrmMain::btnAddClick()
 {
-    AddChosenFiles(*sgMedia, dialogs(), this, mediaInspector_);
+    AddChosenFiles(*sgMedia, dialogs(), this, mediaProber_);
 }
 
 void TfrmMain::btnRemoveClick()

@@ -2,7 +2,7 @@
 // warnings, the duplicate test, exact paths, Cancel, and the window while files are added.
 #include "media/MediaGrid.h"
 #include "media/MediaListCommands.h"
-#include "platform/LibavMediaInspector.h"
+#include "platform/LibavMediaProber.h"
 #include "support/MediaFixtures.h"
 #include "support/RecordingDialogs.h"
 
@@ -88,7 +88,7 @@ protected:
     QPushButton* button = nullptr;
     int buttonClicks = 0;
     RecordingDialogs dialogs;
-    LibavMediaInspector inspector;
+    LibavMediaProber inspector;
 };
 
 TEST_F(MediaListCommands, AddsInSelectionOrderAndWarnsAtEachRefusedFile)

@@ -3,7 +3,7 @@
 #include "SampleFiles.h"
 
 #include "media/MediaProbe.h"
-#include "platform/LibavMediaInspector.h"
+#include "platform/LibavMediaProber.h"
 #include "support/MediaFixtures.h"
 
 #include <QDir>
@@ -65,7 +65,7 @@ const MediaCase kMediaCases[] = {
 class ProbeMediaFiles : public testing::TestWithParam<MediaCase> {
 protected:
     QTemporaryDir folder;
-    LibavMediaInspector inspector;
+    LibavMediaProber inspector;
 };
 
 TEST_P(ProbeMediaFiles, GivesTheRowOfTheFile)
@@ -164,7 +164,7 @@ const NonMediaCase kNonMediaCases[] = {
 class ProbeNonMedia : public testing::TestWithParam<NonMediaCase> {
 protected:
     QTemporaryDir folder;
-    LibavMediaInspector inspector;
+    LibavMediaProber inspector;
 };
 
 TEST_P(ProbeNonMedia, RefusesTheFile)
@@ -183,7 +183,7 @@ INSTANTIATE_TEST_SUITE_P(NonMedia, ProbeNonMedia, testing::ValuesIn(kNonMediaCas
 class ProbeLimits : public testing::Test {
 protected:
     QTemporaryDir folder;
-    LibavMediaInspector inspector;
+    LibavMediaProber inspector;
 };
 
 TEST_F(ProbeLimits, RefusesAFifoWithoutWaitingForAWriter)
@@ -222,7 +222,7 @@ TEST_F(ProbeLimits, GivesUpWhenTheTimeLimitPasses)
     const QString path = folder.filePath(QStringLiteral("padded.wav"));
     ASSERT_TRUE(fixtures::makeAudio(path, 1));
     ASSERT_TRUE(samples::extendTo(path, qint64(4) << 30));
-    const LibavMediaInspector hurried({.timeLimit = std::chrono::milliseconds(300)});
+    const LibavMediaProber hurried({.timeLimit = std::chrono::milliseconds(300)});
 
     EXPECT_FALSE(hurried.inspect(path, {}).has_value());
 }

@@ -1,7 +1,7 @@
 #include "support/RunFixtures.h"
 
 #include "media/MediaGrid.h"
-#include "platform/LibavMediaInspector.h"
+#include "platform/LibavMediaProber.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -36,7 +36,7 @@ QStringList listedFiles(TfrmMain& window)
 
 QStringList streamKinds(const QString& path)
 {
-    const auto streams = LibavMediaInspector().inspect(path, {});
+    const auto streams = LibavMediaProber().inspect(path, {});
     bool video = false;
     bool audio = false;
     for (const StreamInfo& stream : streams.value_or(std::vector<StreamInfo>{})) {

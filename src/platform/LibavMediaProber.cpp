@@ -1,4 +1,4 @@
-#include "platform/LibavMediaInspector.h"
+#include "platform/LibavMediaProber.h"
 
 #include "platform/LibavFileInput.h"
 
@@ -112,14 +112,14 @@ void quietLibavLog()
 
 } // namespace
 
-LibavMediaInspector::LibavMediaInspector() : LibavMediaInspector(Limits{}) {}
+LibavMediaProber::LibavMediaProber() : LibavMediaProber(Limits{}) {}
 
-LibavMediaInspector::LibavMediaInspector(Limits limits) : limits_(limits)
+LibavMediaProber::LibavMediaProber(Limits limits) : limits_(limits)
 {
     quietLibavLog();
 }
 
-std::optional<std::vector<StreamInfo>> LibavMediaInspector::inspect(const QString& path,
+std::optional<std::vector<StreamInfo>> LibavMediaProber::inspect(const QString& path,
                                                                     std::stop_token stop) const
 {
     const LibavDeadline deadline(limits_.timeLimit, std::move(stop));

@@ -17,9 +17,9 @@ struct StreamInfo {
 
 // Looks into a file and lists its streams. Implementations are safe to call from any thread
 // and from several threads at once.
-class MediaInspector {
+class MediaProber {
 public:
-    virtual ~MediaInspector() = default;
+    virtual ~MediaProber() = default;
 
     // The file's streams in container order, or nothing when the file cannot be opened as
     // media (missing, not a regular readable file, unknown format, or the look took too long).
