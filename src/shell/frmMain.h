@@ -190,6 +190,25 @@ private:
     void CreateControls();
     void CreateMediaGroup();
     void CreateSettingsGroup();
+    // The tops of one stream's rows in the settings group: its output check box, its copy
+    // check box, the codec and quality labels, and the lists and Advanced button.
+    struct StreamRowTops {
+        int output;
+        int copy;
+        int labels;
+        int fields;
+    };
+    // The members that one stream's controls are created into.
+    struct StreamControls {
+        QCheckBox*& output;
+        QCheckBox*& copy;
+        QLabel*& codecLabel;
+        QComboBox*& codec;
+        QLabel*& qualityLabel;
+        QComboBox*& quality;
+        QPushButton*& advanced;
+    };
+    void CreateStreamControls(const QString& stream, StreamRowTops tops, StreamControls controls);
     void CreatePreviewGroup();
     void CreateProgressPanel();
     void ConnectHandlers();

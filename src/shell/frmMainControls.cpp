@@ -20,24 +20,24 @@ namespace {
 
 // Every control is found by its name, and read out by its accessible name.
 template <typename Control>
-Control* named(Control* control, const char* objectName, const QString& accessibleName)
+Control* named(Control* control, const QString& objectName, const QString& accessibleName)
 {
-    control->setObjectName(QLatin1String(objectName));
+    control->setObjectName(objectName);
     control->setAccessibleName(accessibleName);
     return control;
 }
 
-QPushButton* button(QWidget* parent, const char* objectName, const QString& caption)
+QPushButton* button(QWidget* parent, const QString& objectName, const QString& caption)
 {
     return named(new QPushButton(caption, parent), objectName, caption);
 }
 
-QLabel* label(QWidget* parent, const char* objectName, const QString& caption)
+QLabel* label(QWidget* parent, const QString& objectName, const QString& caption)
 {
     return named(new QLabel(caption, parent), objectName, caption);
 }
 
-QComboBox* comboBox(QWidget* parent, const char* objectName, const QString& accessibleName,
+QComboBox* comboBox(QWidget* parent, const QString& objectName, const QString& accessibleName,
                     bool editable = false)
 {
     auto* combo = named(new PresetComboBox(parent), objectName, accessibleName);
@@ -46,14 +46,14 @@ QComboBox* comboBox(QWidget* parent, const char* objectName, const QString& acce
     return combo;
 }
 
-QCheckBox* checkBox(QWidget* parent, const char* objectName, const QString& caption, bool checked)
+QCheckBox* checkBox(QWidget* parent, const QString& objectName, const QString& caption, bool checked)
 {
     auto* box = named(new QCheckBox(caption, parent), objectName, caption);
     box->setChecked(checked);
     return box;
 }
 
-QToolButton* speedButton(QWidget* parent, const char* objectName, const QString& accessibleName,
+QToolButton* speedButton(QWidget* parent, const QString& objectName, const QString& accessibleName,
                          const QPixmap& glyph)
 {
     auto* speed = named(new QToolButton(parent), objectName, accessibleName);
@@ -110,37 +110,37 @@ void TfrmMain::CreateSettingsGroup()
     btnTargetBrowse = button(g, "btnTargetBrowse", QStringLiteral("Browse"));
     btnTargetBrowse->setGeometry(419, 58, 83, 25);
 
-    cbVideo = checkBox(g, "cbVideo", QStringLiteral("Output video stream"), true);
-    cbVideo->setGeometry(15, 87, 180, 22);
-    cbVideoCopy = checkBox(g, "cbVideoCopy", QStringLiteral("Copy video stream (do not recompress)"), false);
-    cbVideoCopy->setGeometry(209, 87, 295, 22);
-    lblVideoCodec = label(g, "lblVideoCodec", QStringLiteral("Video codec:"));
-    lblVideoCodec->setGeometry(15, 112, 120, 16);
-    cbVideoCodec = comboBox(g, "cbVideoCodec", QStringLiteral("Video codec"));
-    cbVideoCodec->setGeometry(15, 136, 298, 24);
-    lblVideoQuality = label(g, "lblVideoQuality", QStringLiteral("Video quality:"));
-    lblVideoQuality->setGeometry(324, 112, 90, 16);
-    cbVideoQuality = comboBox(g, "cbVideoQuality", QStringLiteral("Video quality"));
-    cbVideoQuality->setGeometry(324, 136, 84, 24);
-    btnAdvancedVideo = named(new QPushButton(QStringLiteral("Advanced"), g), "btnAdvancedVideo",
-                             QStringLiteral("Advanced video options"));
-    btnAdvancedVideo->setGeometry(419, 136, 83, 25);
+    CreateStreamControls(QStringLiteral("Video"), {87, 87, 112, 136},
+                         {cbVideo, cbVideoCopy, lblVideoCodec, cbVideoCodec, lblVideoQuality,
+                          cbVideoQuality, btnAdvancedVideo});
+    CreateStreamControls(QStringLiteral("Audio"), {168, 166, 192, 216},
+                         {cbAudio, cbAudioCopy, lblAudioCodec, cbAudioCodec, lblAudioQuality,
+                          cbAudioQuality, btnAdvancedAudio});
+}
 
-    cbAudio = checkBox(g, "cbAudio", QStringLiteral("Output audio stream"), true);
-    cbAudio->setGeometry(15, 168, 180, 22);
-    cbAudioCopy = checkBox(g, "cbAudioCopy", QStringLiteral("Copy audio stream (do not recompress)"), false);
-    cbAudioCopy->setGeometry(209, 166, 295, 22);
-    lblAudioCodec = label(g, "lblAudioCodec", QStringLiteral("Audio codec:"));
-    lblAudioCodec->setGeometry(15, 192, 120, 16);
-    cbAudioCodec = comboBox(g, "cbAudioCodec", QStringLiteral("Audio codec"));
-    cbAudioCodec->setGeometry(15, 216, 298, 24);
-    lblAudioQuality = label(g, "lblAudioQuality", QStringLiteral("Audio quality:"));
-    lblAudioQuality->setGeometry(324, 192, 90, 16);
-    cbAudioQuality = comboBox(g, "cbAudioQuality", QStringLiteral("Audio quality"));
-    cbAudioQuality->setGeometry(324, 216, 84, 24);
-    btnAdvancedAudio = named(new QPushButton(QStringLiteral("Advanced"), g), "btnAdvancedAudio",
-                             QStringLiteral("Advanced audio options"));
-    btnAdvancedAudio->setGeometry(419, 216, 83, 25);
+// One stream's controls, named after the stream ("Video" or "Audio"): the two check boxes,
+// the codec and quality lists with their labels, and the Advanced button.
+void TfrmMain::CreateStreamControls(const QString& stream, StreamRowTops tops,
+                                    StreamControls controls)
+{
+    QWidget* g = gbSettings;
+    const QString lower = stream.toLower();
+    controls.output = checkBox(g, "cb" + stream, "Output " + lower + " stream", true);
+    controls.output->setGeometry(15, tops.output, 180, 22);
+    controls.copy = checkBox(g, "cb" + stream + "Copy",
+                             "Copy " + lower + " stream (do not recompress)", false);
+    controls.copy->setGeometry(209, tops.copy, 295, 22);
+    controls.codecLabel = label(g, "lbl" + stream + "Codec", stream + " codec:");
+    controls.codecLabel->setGeometry(15, tops.labels, 120, 16);
+    controls.codec = comboBox(g, "cb" + stream + "Codec", stream + " codec");
+    controls.codec->setGeometry(15, tops.fields, 298, 24);
+    controls.qualityLabel = label(g, "lbl" + stream + "Quality", stream + " quality:");
+    controls.qualityLabel->setGeometry(324, tops.labels, 90, 16);
+    controls.quality = comboBox(g, "cb" + stream + "Quality", stream + " quality");
+    controls.quality->setGeometry(324, tops.fields, 84, 24);
+    controls.advanced = named(new QPushButton(QStringLiteral("Advanced"), g),
+                              "btnAdvanced" + stream, "Advanced " + lower + " options");
+    controls.advanced->setGeometry(419, tops.fields, 83, 25);
 }
 
 void TfrmMain::CreatePreviewGroup()
