@@ -4,6 +4,7 @@
 #include "support/EventLoop.h"
 #include "support/MainWindowHarness.h"
 #include "support/MediaFixtures.h"
+#include "support/QtPrinters.h"
 #include "support/WaitUntil.h"
 
 #include "media/MediaGrid.h"
@@ -369,24 +370,48 @@ TEST_F(PreviewTest, ANotificationAfterClosingDoesNothing)
     EXPECT_EQ(window().tbPreview->value(), 0);
 }
 
-int threadCount()
+// The process's threads, each as "id name", so that a failure names the ones left over.
+QStringList threads()
 {
-    return static_cast<int>(QDir(QStringLiteral("/proc/self/task"))
-                                .entryList(QDir::Dirs | QDir::NoDotAndDotDot)
-                                .size());
+    QStringList found;
+    const QDir tasks(QStringLiteral("/proc/self/task"));
+    for (const QString& id : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile name(tasks.filePath(id + QStringLiteral("/comm")));
+        const QString text = name.open(QIODevice::ReadOnly) ? QString::fromUtf8(name.readAll()).trimmed() : QString();
+        found << id + u' ' + text;
+    }
+    return found;
+}
+
+QStringList threadsAddedTo(const QStringList& before)
+{
+    QStringList added;
+    for (const QString& thread : threads()) {
+        if (!before.contains(thread))
+            added << thread;
+    }
+    return added;
+}
+
+QStringList stillRunning(const QStringList& some)
+{
+    QStringList running = threads();
+    running.removeIf([&](const QString& thread) { return !some.contains(thread); });
+    return running;
 }
 
 TEST_F(PreviewTest, ClosingTheWindowWhilePlayingEndsThePlayer)
 {
-    const int threadsBefore = threadCount();
+    const QStringList threadsBefore = threads();
     list({path("clip.mp4")});
     openRow(1);
     window().sbPlay->click();
     ASSERT_TRUE(waitUntil([&] { return positionSeconds() > 0.3; }));
-    EXPECT_GT(threadCount(), threadsBefore);
+    const QStringList playerThreads = threadsAddedTo(threadsBefore);
+    EXPECT_FALSE(playerThreads.isEmpty());
     harness.reset();
     runEventLoopFor(100); // notifications still queued for the window are dropped with it
-    EXPECT_LE(threadCount(), threadsBefore) << "a player thread outlived the window";
+    EXPECT_EQ(stillRunning(playerThreads), QStringList()) << "a player thread outlived the window";
 }
 
 } // namespace
@@ -398,17 +423,21 @@ class ReleasingCommand : public PreviewTest, public ::testing::WithParamInterfac
 
 TEST_P(ReleasingCommand, ReleasesAPlayingPreview)
 {
-    const int threadsBefore = threadCount();
+    const QStringList threadsBefore = threads();
     list({path("clip.mp4"), path("other.mp4")});
     window().edTarget->setText(media->filePath("converted"));
     openRow(1);
     window().sbPlay->click();
     ASSERT_TRUE(waitUntil([&] { return positionSeconds() > 0.2; }));
+    // Only the threads that came with the player count: the run that Start begins may
+    // bring threads of its own.
+    const QStringList playerThreads = threadsAddedTo(threadsBefore);
+    ASSERT_FALSE(playerThreads.isEmpty());
     window().sgMedia->SelectListRow(2);
     window().findChild<QPushButton*>(GetParam())->click();
     expectClosed();
-    EXPECT_TRUE(waitUntil([&] { return threadCount() <= threadsBefore; }))
-        << "a player thread outlived the preview";
+    waitUntil([&] { return stillRunning(playerThreads).isEmpty(); });
+    EXPECT_EQ(stillRunning(playerThreads), QStringList()) << "a player thread outlived the preview";
 }
 
 INSTANTIATE_TEST_SUITE_P(Commands, ReleasingCommand,
