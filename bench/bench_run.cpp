@@ -17,6 +17,8 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
+#include <sys/resource.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <vector>
@@ -24,7 +26,7 @@
 namespace {
 
 constexpr int fileCount = 20;
-constexpr int rounds = 3;
+constexpr int rounds = 5;
 constexpr double ratioGoal = 1.05;
 const QString programDir = QStringLiteral(PELLORA_PROGRAM_DIR "/");
 const QString formatName = QStringLiteral("AVI (MPEG-4, MJPEG)");
@@ -80,6 +82,13 @@ QString shellLoop(const TfrmMain& window, const QStringList& files, const QStrin
     return script;
 }
 
+double processCpuSeconds()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
 double median(std::vector<double> values)
 {
     std::sort(values.begin(), values.end());
@@ -119,8 +128,10 @@ int main(int argc, char** argv)
         window.UpdateActions();
         QElapsedTimer clock;
         clock.start();
+        const double cpuBefore = processCpuSeconds();
         window.btnStart->click(); // returns when the run has ended
         const double seconds = clock.nsecsElapsed() / 1e9;
+        std::printf("  CPU time of the window's process during the run: %.3f s\n", processCpuSeconds() - cpuBefore);
         if (dialogs.lastMessage != QStringLiteral("Conversion has been completed successfully."))
             std::fprintf(stderr, "the run reported: %s\n", qPrintable(dialogs.lastMessage));
         return seconds;
@@ -136,18 +147,23 @@ int main(int argc, char** argv)
     };
 
     throughShell(); // warm the caches for both sides
-    std::vector<double> windowSeconds, shellSeconds;
+    // The machine's load drifts between rounds, so each round compares the two sides run
+    // back to back, and the ratio is the median of the rounds' ratios.
+    std::vector<double> windowSeconds, shellSeconds, ratios;
     for (int round = 0; round < rounds; ++round) {
         windowSeconds.push_back(throughWindow());
         shellSeconds.push_back(throughShell());
+        ratios.push_back(windowSeconds.back() / shellSeconds.back());
+        std::printf("  round %d: window %.3f s, shell %.3f s, ratio %.3f\n", round + 1, windowSeconds.back(),
+                    shellSeconds.back(), ratios.back());
     }
     const double ours = median(windowSeconds);
     const double loop = median(shellSeconds);
-    const double ratio = ours / loop;
+    const double ratio = median(ratios);
     std::printf("%d clips of 2 s to %s, %d rounds, medians\n", fileCount, qPrintable(formatName), rounds);
     std::printf("  conversion run of the window %8.3f s\n", ours);
     std::printf("  plain shell loop             %8.3f s\n", loop);
-    std::printf("  window / shell = %.3f (goal <= %.2f: %s)\n", ratio, ratioGoal, ratio <= ratioGoal ? "met" : "MISSED");
+    std::printf("  median of the rounds' window / shell = %.3f (goal <= %.2f: %s)\n", ratio, ratioGoal, ratio <= ratioGoal ? "met" : "MISSED");
     std::printf("RESULT\trun of %d files, window vs shell loop (s)\t%.3f\t%.3f\t%.3f\t<= %.2f\t%s\n", fileCount,
                 ours, loop, ratio, ratioGoal, ratio <= ratioGoal ? "met" : "MISSED");
     return 0;
