@@ -8,12 +8,20 @@
 
 #include <gtest/gtest.h>
 
+#include <iomanip>
+#include <ostream>
+
 namespace {
 
 struct DurationCase {
     double seconds;
     const char* text;
 };
+
+void PrintTo(const DurationCase& duration, std::ostream* out)
+{
+    *out << std::setprecision(10) << duration.seconds << " s as " << duration.text;
+}
 
 class DurationTexts : public testing::TestWithParam<DurationCase> {};
 

@@ -25,6 +25,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 
 namespace {
 
@@ -230,6 +231,11 @@ struct Unplayable {
     const char* name;
     std::function<void(const QString& path)> make;
 };
+
+void PrintTo(const Unplayable& file, std::ostream* out)
+{
+    *out << file.name;
+}
 
 class UnplayableFileTest : public PreviewTest,
                            public ::testing::WithParamInterface<Unplayable> {};

@@ -19,6 +19,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <stdexcept>
 
 namespace {
@@ -116,6 +118,11 @@ struct StartRuleCase {
     QStringList fileNames; // column 0 of each data row
     bool startEnabled;
 };
+
+void PrintTo(const StartRuleCase& rule, std::ostream* out)
+{
+    *out << rule.label;
+}
 
 class StartRule : public ::testing::TestWithParam<StartRuleCase> {};
 

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace {
 
 const QByteArray catalogue = R"(<presets>
@@ -100,6 +102,11 @@ struct StreamRuleCase {
     bool copyEnabled;
     bool codecControlsEnabled;
 };
+
+void PrintTo(const StreamRuleCase& rule, std::ostream* out)
+{
+    *out << (rule.output ? "output" : "no output") << (rule.copy ? ", copy" : ", no copy");
+}
 
 class StreamRule : public ::testing::TestWithParam<StreamRuleCase> {};
 
