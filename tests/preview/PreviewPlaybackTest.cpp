@@ -16,6 +16,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMap>
 #include <QPushButton>
 #include <QSlider>
 #include <QTest>
@@ -376,39 +377,42 @@ TEST_F(PreviewTest, ANotificationAfterClosingDoesNothing)
     EXPECT_EQ(window().tbPreview->value(), 0);
 }
 
-// The process's threads, each as "id name", so that a failure names the ones left over.
-QStringList threads()
+// The process's threads: each thread's id with its name. A thread is known by its id, as it
+// may rename itself once it runs.
+QMap<QString, QString> threads()
 {
-    QStringList found;
+    QMap<QString, QString> found;
     const QDir tasks(QStringLiteral("/proc/self/task"));
     for (const QString& id : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
         QFile name(tasks.filePath(id + QStringLiteral("/comm")));
-        const QString text = name.open(QIODevice::ReadOnly) ? QString::fromUtf8(name.readAll()).trimmed() : QString();
-        found << id + u' ' + text;
+        found[id] = name.open(QIODevice::ReadOnly) ? QString::fromUtf8(name.readAll()).trimmed() : QString();
     }
     return found;
 }
 
-QStringList threadsAddedTo(const QStringList& before)
+// The ids of the threads that were not there before.
+QStringList threadsAddedTo(const QMap<QString, QString>& before)
 {
-    QStringList added;
-    for (const QString& thread : threads()) {
-        if (!before.contains(thread))
-            added << thread;
-    }
+    QStringList added = threads().keys();
+    added.removeIf([&](const QString& id) { return before.contains(id); });
     return added;
 }
 
-QStringList stillRunning(const QStringList& some)
+// Those of the threads that are still there, each as "id name" for the failure message.
+QStringList stillRunning(const QStringList& ids)
 {
-    QStringList running = threads();
-    running.removeIf([&](const QString& thread) { return !some.contains(thread); });
+    QStringList running;
+    const QMap<QString, QString> now = threads();
+    for (const QString& id : ids) {
+        if (now.contains(id))
+            running << id + u' ' + now[id];
+    }
     return running;
 }
 
 TEST_F(PreviewTest, ClosingTheWindowWhilePlayingEndsThePlayer)
 {
-    const QStringList threadsBefore = threads();
+    const QMap<QString, QString> threadsBefore = threads();
     list({path("clip.mp4")});
     openRow(1);
     window().sbPlay->click();
@@ -429,7 +433,7 @@ class ReleasingCommand : public PreviewTest, public ::testing::WithParamInterfac
 
 TEST_P(ReleasingCommand, ReleasesAPlayingPreview)
 {
-    const QStringList threadsBefore = threads();
+    const QMap<QString, QString> threadsBefore = threads();
     list({path("clip.mp4"), path("other.mp4")});
     window().edTarget->setText(media->filePath("converted"));
     openRow(1);
