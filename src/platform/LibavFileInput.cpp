@@ -1,11 +1,11 @@
 #include "platform/LibavFileInput.h"
 
+#include "platform/LibavLibrary.h"
+
 #include <QFile>
 
 extern "C" {
-#include <libavformat/avio.h>
 #include <libavutil/error.h>
-#include <libavutil/mem.h>
 }
 
 #include <cerrno>
@@ -41,7 +41,8 @@ int LibavDeadline::interruptCallback(void* opaque)
 }
 
 std::unique_ptr<LibavFileInput> LibavFileInput::open(const QString& path,
-                                                     const LibavDeadline& deadline)
+                                                     const LibavDeadline& deadline,
+                                                     const LibavLibrary& libav)
 {
     const QByteArray name = QFile::encodeName(path);
     struct stat status {};
@@ -53,24 +54,25 @@ std::unique_ptr<LibavFileInput> LibavFileInput::open(const QString& path,
     const int descriptor = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (descriptor < 0)
         return nullptr;
-    std::unique_ptr<LibavFileInput> input(new LibavFileInput(descriptor, deadline));
+    std::unique_ptr<LibavFileInput> input(new LibavFileInput(descriptor, deadline, libav));
     if (::fstat(descriptor, &status) != 0 || !isRegularFile(status))
         return nullptr;
 
-    auto* buffer = static_cast<unsigned char*>(av_malloc(kReadBufferBytes));
+    auto* buffer = static_cast<unsigned char*>(libav.memAlloc(kReadBufferBytes));
     if (!buffer)
         return nullptr;
-    input->context_ = avio_alloc_context(buffer, kReadBufferBytes, 0, input.get(),
+    input->context_ = libav.ioAllocContext(buffer, kReadBufferBytes, 0, input.get(),
                                          &LibavFileInput::read, nullptr, &LibavFileInput::seek);
     if (!input->context_) {
-        av_free(buffer);
+        libav.memFree(buffer);
         return nullptr;
     }
     return input;
 }
 
-LibavFileInput::LibavFileInput(int descriptor, const LibavDeadline& deadline)
-    : descriptor_(descriptor), deadline_(deadline)
+LibavFileInput::LibavFileInput(int descriptor, const LibavDeadline& deadline,
+                               const LibavLibrary& libav)
+    : descriptor_(descriptor), deadline_(deadline), libav_(libav)
 {
 }
 
@@ -78,8 +80,8 @@ LibavFileInput::~LibavFileInput()
 {
     if (context_) {
         // libavformat may have replaced the buffer it was given; free the current one.
-        av_freep(&context_->buffer);
-        avio_context_free(&context_);
+        libav_.memFreep(&context_->buffer);
+        libav_.ioContextFree(&context_);
     }
     ::close(descriptor_);
 }

@@ -8,6 +8,7 @@
 #include <stop_token>
 
 struct AVIOContext;
+class LibavLibrary;
 
 // The time a look into one file may take, and the caller's wish to end it early.
 // libavformat polls it through its interrupt callback; file reads poll it too.
@@ -31,7 +32,8 @@ class LibavFileInput {
 public:
     // Opens path if it is a regular file we may read. Anything else (FIFO, device, socket,
     // directory, unreadable or missing file) is refused without an open that could block.
-    static std::unique_ptr<LibavFileInput> open(const QString& path, const LibavDeadline& deadline);
+    static std::unique_ptr<LibavFileInput> open(const QString& path, const LibavDeadline& deadline,
+                                                const LibavLibrary& libav);
 
     ~LibavFileInput();
     LibavFileInput(const LibavFileInput&) = delete;
@@ -40,12 +42,13 @@ public:
     AVIOContext* context() const { return context_; }
 
 private:
-    LibavFileInput(int descriptor, const LibavDeadline& deadline);
+    LibavFileInput(int descriptor, const LibavDeadline& deadline, const LibavLibrary& libav);
 
     static int read(void* opaque, std::uint8_t* buffer, int size);
     static std::int64_t seek(void* opaque, std::int64_t offset, int whence);
 
     int descriptor_;
     const LibavDeadline& deadline_;
+    const LibavLibrary& libav_;
     AVIOContext* context_ = nullptr;
 };

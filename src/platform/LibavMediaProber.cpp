@@ -1,18 +1,11 @@
 #include "platform/LibavMediaProber.h"
 
 #include "platform/LibavFileInput.h"
+#include "platform/LibavLibrary.h"
 
 #include <QFile>
 
-extern "C" {
-#include <libavcodec/codec_desc.h>
-#include <libavformat/avformat.h>
-#include <libavutil/dict.h>
-#include <libavutil/log.h>
-}
-
 #include <memory>
-#include <mutex>
 
 namespace {
 
@@ -20,24 +13,26 @@ namespace {
 constexpr unsigned kFormatProbeBytes = 1u << 20;
 
 struct FormatContextCloser {
-    void operator()(AVFormatContext* context) const { avformat_close_input(&context); }
+    decltype(&::avformat_close_input) formatCloseInput;
+    void operator()(AVFormatContext* context) const { formatCloseInput(&context); }
 };
 using FormatContextPtr = std::unique_ptr<AVFormatContext, FormatContextCloser>;
 
 // One option dictionary per stream for stream analysis, freed with the owner.
 class StreamOptions {
 public:
-    explicit StreamOptions(unsigned count) : dictionaries_(count, nullptr)
+    StreamOptions(unsigned count, const LibavLibrary& libav)
+        : libav_(libav), dictionaries_(count, nullptr)
     {
         // One decoder thread: analysis decodes a few frames only, and starting a thread
         // pool per stream would cost more than it saves.
         for (AVDictionary*& options : dictionaries_)
-            av_dict_set(&options, "threads", "1", 0);
+            libav_.dictSet(&options, "threads", "1", 0);
     }
     ~StreamOptions()
     {
         for (AVDictionary*& options : dictionaries_)
-            av_dict_free(&options);
+            libav_.dictFree(&options);
     }
     StreamOptions(const StreamOptions&) = delete;
     StreamOptions& operator=(const StreamOptions&) = delete;
@@ -45,6 +40,7 @@ public:
     AVDictionary** data() { return dictionaries_.empty() ? nullptr : dictionaries_.data(); }
 
 private:
+    const LibavLibrary& libav_;
     std::vector<AVDictionary*> dictionaries_;
 };
 
@@ -58,29 +54,30 @@ int refuseFurtherFiles(AVFormatContext*, AVIOContext**, const char*, int, AVDict
 // The demuxer for the file. Some demuxers claim a file by its name alone (a source file
 // ending in .rs is a raster image by name); a match that is not certain must therefore be
 // found again from the content alone, by the same demuxer.
-const AVInputFormat* recogniseFormat(AVIOContext* io, const QByteArray& name)
+const AVInputFormat* recogniseFormat(AVIOContext* io, const QByteArray& name,
+                                     const LibavLibrary& libav)
 {
     const AVInputFormat* byNameAndContent = nullptr;
-    const int score = av_probe_input_buffer2(io, &byNameAndContent, name.constData(), nullptr, 0,
+    const int score = libav.probeInputBuffer2(io, &byNameAndContent, name.constData(), nullptr, 0,
                                              kFormatProbeBytes);
     if (score < 0 || !byNameAndContent)
         return nullptr;
     if (score < AVPROBE_SCORE_MAX) {
         const AVInputFormat* byContent = nullptr;
-        if (avio_seek(io, 0, SEEK_SET) < 0
-            || av_probe_input_buffer2(io, &byContent, "", nullptr, 0, kFormatProbeBytes) < 0
+        if (libav.ioSeek(io, 0, SEEK_SET) < 0
+            || libav.probeInputBuffer2(io, &byContent, "", nullptr, 0, kFormatProbeBytes) < 0
             || byContent != byNameAndContent)
             return nullptr;
     }
-    return avio_seek(io, 0, SEEK_SET) < 0 ? nullptr : byNameAndContent;
+    return libav.ioSeek(io, 0, SEEK_SET) < 0 ? nullptr : byNameAndContent;
 }
 
 // A stream is video or audio only when it was really identified: a codec libavcodec knows,
 // and a frame size or a sample rate. A still picture attached as cover art is not video.
-StreamKind kindOf(const AVStream& stream)
+StreamKind kindOf(const AVStream& stream, const LibavLibrary& libav)
 {
     const AVCodecParameters& parameters = *stream.codecpar;
-    if (!avcodec_descriptor_get(parameters.codec_id)
+    if (!libav.codecDescriptorGet(parameters.codec_id)
         || (stream.disposition & AV_DISPOSITION_ATTACHED_PIC))
         return StreamKind::Other;
     if (parameters.codec_type == AVMEDIA_TYPE_VIDEO && parameters.width > 0
@@ -101,37 +98,28 @@ std::optional<double> lengthOf(const AVStream& stream, const AVFormatContext& co
     return std::nullopt;
 }
 
-// libavformat's default log handler writes every complaint about an unrecognised file to
-// the terminal. Only the level is lowered, once: a log handler installed by another part of
-// the program (the player installs its own) stays in place and keeps its own filtering.
-void quietLibavLog()
-{
-    static std::once_flag once;
-    std::call_once(once, [] { av_log_set_level(AV_LOG_QUIET); });
-}
-
 } // namespace
 
 LibavMediaProber::LibavMediaProber() : LibavMediaProber(Limits{}) {}
 
-LibavMediaProber::LibavMediaProber(Limits limits) : limits_(limits)
-{
-    quietLibavLog();
-}
+LibavMediaProber::LibavMediaProber(Limits limits) : limits_(limits) {}
 
 std::optional<std::vector<StreamInfo>> LibavMediaProber::inspect(const QString& path,
                                                                     std::stop_token stop) const
 {
+    const LibavLibrary* libav = LibavLibrary::shared();
+    if (!libav)
+        return std::nullopt;
     const LibavDeadline deadline(limits_.timeLimit, std::move(stop));
-    const std::unique_ptr<LibavFileInput> input = LibavFileInput::open(path, deadline);
+    const std::unique_ptr<LibavFileInput> input = LibavFileInput::open(path, deadline, *libav);
     if (!input)
         return std::nullopt;
     const QByteArray name = QFile::encodeName(path);
-    const AVInputFormat* format = recogniseFormat(input->context(), name);
+    const AVInputFormat* format = recogniseFormat(input->context(), name, *libav);
     if (!format)
         return std::nullopt;
 
-    FormatContextPtr owner(avformat_alloc_context());
+    FormatContextPtr owner(libav->formatAllocContext(), {libav->formatCloseInput});
     if (!owner)
         return std::nullopt;
     owner->pb = input->context();
@@ -143,19 +131,19 @@ std::optional<std::vector<StreamInfo>> LibavMediaProber::inspect(const QString& 
     owner->max_analyze_duration = limits_.analysisMediaTime.count();
     // On failure avformat_open_input frees the context itself.
     AVFormatContext* context = owner.release();
-    if (avformat_open_input(&context, name.constData(), format, nullptr) < 0)
+    if (libav->formatOpenInput(&context, name.constData(), format, nullptr) < 0)
         return std::nullopt;
     owner.reset(context);
 
-    StreamOptions analysisOptions(context->nb_streams);
-    if (avformat_find_stream_info(context, analysisOptions.data()) < 0 || deadline.passed())
+    StreamOptions analysisOptions(context->nb_streams, *libav);
+    if (libav->formatFindStreamInfo(context, analysisOptions.data()) < 0 || deadline.passed())
         return std::nullopt;
 
     std::vector<StreamInfo> streams;
     streams.reserve(context->nb_streams);
     for (unsigned index = 0; index < context->nb_streams; ++index) {
         const AVStream& stream = *context->streams[index];
-        streams.push_back({kindOf(stream), lengthOf(stream, *context)});
+        streams.push_back({kindOf(stream, *libav), lengthOf(stream, *context)});
     }
     return streams;
 }

@@ -7,7 +7,8 @@
 
 // MediaProber on FFmpeg's libavformat, in process. Every look is bounded: it reads at
 // most a few megabytes for stream analysis, analyses at most a few seconds of media, and
-// gives up when its time limit has passed.
+// gives up when its time limit has passed. The libraries are loaded by the first look; where
+// they are missing, every file is refused as not media.
 class LibavMediaProber final : public MediaProber {
 public:
     struct Limits {

@@ -62,35 +62,52 @@ PlaybackTime fromSeconds(double seconds)
 
 } // namespace
 
-std::unique_ptr<Playback> CreatePlayback(std::function<void()> notify)
+QString DefaultPlayerLibrary()
 {
-    return MpvPlayback::create(std::move(notify));
+    return MpvLibrary::defaultFileName();
 }
 
-MpvPlayback::MpvPlayback(std::function<void()> notify) : notify_(std::move(notify)) {}
-
-std::unique_ptr<MpvPlayback> MpvPlayback::create(std::function<void()> notify)
+std::unique_ptr<Playback> CreatePlayback(std::function<void()> notify,
+                                         const QString& libraryFileName)
 {
+    return MpvPlayback::create(std::move(notify), libraryFileName);
+}
+
+MpvPlayback::MpvPlayback(std::function<void()> notify, std::unique_ptr<const MpvLibrary> mpv)
+    : notify_(std::move(notify)),
+      mpv_(std::move(mpv)),
+      handle_(nullptr, HandleFree{mpv_->terminateDestroy}),
+      renderContext_(nullptr, RenderContextFree{mpv_->renderContextFree})
+{
+}
+
+std::unique_ptr<MpvPlayback> MpvPlayback::create(std::function<void()> notify,
+                                                 const QString& libraryFileName)
+{
+    std::unique_ptr<const MpvLibrary> mpv = MpvLibrary::open(libraryFileName);
+    if (!mpv)
+        return nullptr;
     // libmpv refuses to start unless numbers are printed and read the C way; Qt sets the
     // user's locale at start, and nothing in the program relies on the C library's
     // number format.
     std::setlocale(LC_NUMERIC, "C");
-    std::unique_ptr<MpvPlayback> player(new MpvPlayback(std::move(notify)));
-    player->handle_.reset(mpv_create());
+    std::unique_ptr<MpvPlayback> player(new MpvPlayback(std::move(notify), std::move(mpv)));
+    const MpvLibrary& api = *player->mpv_;
+    player->handle_.reset(api.create());
     mpv_handle* handle = player->handle_.get();
     if (!handle)
         return nullptr;
     for (const auto& [name, value] : requiredOptions) {
-        if (mpv_set_option_string(handle, name, value) < 0)
+        if (api.setOptionString(handle, name, value) < 0)
             return nullptr;
     }
     for (const auto& [name, value] : optionalOptions)
-        mpv_set_option_string(handle, name, value);
-    if (mpv_initialize(handle) < 0)
+        api.setOptionString(handle, name, value);
+    if (api.initialize(handle) < 0)
         return nullptr;
-    if (mpv_observe_property(handle, 0, "eof-reached", MPV_FORMAT_FLAG) < 0)
+    if (api.observeProperty(handle, 0, "eof-reached", MPV_FORMAT_FLAG) < 0)
         return nullptr;
-    mpv_set_wakeup_callback(handle, &MpvPlayback::wakeUp, player.get());
+    api.setWakeupCallback(handle, &MpvPlayback::wakeUp, player.get());
     return player;
 }
 
@@ -98,7 +115,7 @@ MpvPlayback::~MpvPlayback()
 {
     if (!handle_)
         return;
-    mpv_set_wakeup_callback(handle_.get(), nullptr, nullptr);
+    mpv_->setWakeupCallback(handle_.get(), nullptr, nullptr);
     // libmpv requires the render context to go before the core; destroying the core then
     // waits for all of the player's threads to end.
     renderContext_.reset();
@@ -121,10 +138,10 @@ bool MpvPlayback::setupVideoRenderer()
         {MPV_RENDER_PARAM_INVALID, nullptr},
     };
     mpv_render_context* context = nullptr;
-    if (mpv_render_context_create(&context, handle_.get(), parameters) < 0)
+    if (mpv_->renderContextCreate(&context, handle_.get(), parameters) < 0)
         return false;
     renderContext_.reset(context);
-    mpv_render_context_set_update_callback(context, &MpvPlayback::wakeUp, this);
+    mpv_->renderContextSetUpdateCallback(context, &MpvPlayback::wakeUp, this);
     return true;
 }
 
@@ -137,13 +154,13 @@ bool MpvPlayback::open(const QString& path)
         return false;
     const QByteArray localPath = QFile::encodeName(file.absoluteFilePath());
     const char* command[] = {"loadfile", localPath.constData(), "replace", nullptr};
-    return mpv_command(handle_.get(), command) >= 0;
+    return mpv_->command(handle_.get(), command) >= 0;
 }
 
 bool MpvPlayback::setPaused(bool paused)
 {
     int flag = paused ? 1 : 0;
-    return mpv_set_property(handle_.get(), "pause", MPV_FORMAT_FLAG, &flag) >= 0;
+    return mpv_->setProperty(handle_.get(), "pause", MPV_FORMAT_FLAG, &flag) >= 0;
 }
 
 bool MpvPlayback::run()
@@ -177,13 +194,13 @@ bool MpvPlayback::setPosition(PlaybackTime position)
     const QByteArray seconds =
         QByteArray::number(static_cast<double>(position) / playbackUnitsPerSecond, 'f', 7);
     const char* command[] = {"seek", seconds.constData(), "absolute+exact", nullptr};
-    return mpv_command(handle_.get(), command) >= 0;
+    return mpv_->command(handle_.get(), command) >= 0;
 }
 
 bool MpvPlayback::timeProperty(const char* name, PlaybackTime& value) const
 {
     double seconds = 0;
-    if (mpv_get_property(handle_.get(), name, MPV_FORMAT_DOUBLE, &seconds) < 0)
+    if (mpv_->getProperty(handle_.get(), name, MPV_FORMAT_DOUBLE, &seconds) < 0)
         return false;
     value = fromSeconds(seconds);
     return true;
@@ -203,8 +220,8 @@ bool MpvPlayback::nativeVideoSize(QSize& size) const
 {
     std::int64_t width = 0;
     std::int64_t height = 0;
-    const int widthResult = mpv_get_property(handle_.get(), "width", MPV_FORMAT_INT64, &width);
-    const int heightResult = mpv_get_property(handle_.get(), "height", MPV_FORMAT_INT64, &height);
+    const int widthResult = mpv_->getProperty(handle_.get(), "width", MPV_FORMAT_INT64, &width);
+    const int heightResult = mpv_->getProperty(handle_.get(), "height", MPV_FORMAT_INT64, &height);
     // A file without video has no video size at all.
     if (widthResult == MPV_ERROR_PROPERTY_UNAVAILABLE &&
         heightResult == MPV_ERROR_PROPERTY_UNAVAILABLE) {
@@ -270,7 +287,7 @@ void MpvPlayback::renderFrame()
         {MPV_RENDER_PARAM_BLOCK_FOR_TARGET_TIME, &blockForTargetTime},
         {MPV_RENDER_PARAM_INVALID, nullptr},
     };
-    mpv_render_context_render(renderContext_.get(), parameters);
+    mpv_->renderContextRender(renderContext_.get(), parameters);
 }
 
 std::vector<PlaybackEvent> MpvPlayback::takeEvents()
@@ -279,7 +296,7 @@ std::vector<PlaybackEvent> MpvPlayback::takeEvents()
     wakeUpPending_.store(false);
     std::vector<PlaybackEvent> events;
     for (;;) {
-        const mpv_event* event = mpv_wait_event(handle_.get(), 0);
+        const mpv_event* event = mpv_->waitEvent(handle_.get(), 0);
         if (event->event_id == MPV_EVENT_NONE)
             break;
         translateEvent(*event, events);
@@ -287,7 +304,7 @@ std::vector<PlaybackEvent> MpvPlayback::takeEvents()
     // Each new frame is taken at once, also while the panel is not painted (a minimised
     // window), since the player holds back its next frame until this one is taken.
     if (renderContext_ &&
-        (mpv_render_context_update(renderContext_.get()) & MPV_RENDER_UPDATE_FRAME)) {
+        (mpv_->renderContextUpdate(renderContext_.get()) & MPV_RENDER_UPDATE_FRAME)) {
         hasFrame_ = true;
         fitImage();
         renderFrame();

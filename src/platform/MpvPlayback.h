@@ -1,11 +1,9 @@
 #pragma once
 
+#include "platform/MpvLibrary.h"
 #include "platform/Playback.h"
 
 #include <QImage>
-
-#include <mpv/client.h>
-#include <mpv/render.h>
 
 #include <atomic>
 #include <cstdlib>
@@ -15,7 +13,9 @@
 // goes to the system's audio output, or nowhere when the system has none.
 class MpvPlayback final : public Playback {
 public:
-    static std::unique_ptr<MpvPlayback> create(std::function<void()> notify);
+    // Null when the library cannot be loaded or the player cannot be started.
+    static std::unique_ptr<MpvPlayback> create(std::function<void()> notify,
+                                               const QString& libraryFileName);
     ~MpvPlayback() override;
 
     bool setupVideoRenderer() override;
@@ -35,16 +35,18 @@ public:
 
 private:
     struct HandleFree {
-        void operator()(mpv_handle* handle) const { mpv_terminate_destroy(handle); }
+        decltype(&::mpv_terminate_destroy) terminateDestroy;
+        void operator()(mpv_handle* handle) const { terminateDestroy(handle); }
     };
     struct RenderContextFree {
-        void operator()(mpv_render_context* context) const { mpv_render_context_free(context); }
+        decltype(&::mpv_render_context_free) renderContextFree;
+        void operator()(mpv_render_context* context) const { renderContextFree(context); }
     };
     struct AlignedFree {
         void operator()(unsigned char* pixels) const { std::free(pixels); }
     };
 
-    explicit MpvPlayback(std::function<void()> notify);
+    MpvPlayback(std::function<void()> notify, std::unique_ptr<const MpvLibrary> mpv);
     static void wakeUp(void* self);
     bool setPaused(bool paused);
     bool timeProperty(const char* name, PlaybackTime& value) const;
@@ -58,6 +60,8 @@ private:
     // so that a burst of wake-ups costs the owner one call.
     std::atomic<bool> wakeUpPending_{false};
 
+    // Declared first, so that it is released after everything made with it.
+    std::unique_ptr<const MpvLibrary> mpv_;
     // The render context must be freed before the core it belongs to: declared after the
     // handle, so it is destroyed first.
     std::unique_ptr<mpv_handle, HandleFree> handle_;

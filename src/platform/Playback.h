@@ -65,5 +65,10 @@ public:
     virtual std::vector<PlaybackEvent> takeEvents() = 0;
 };
 
-// Creates the system's player (null when it cannot be created).
-std::unique_ptr<Playback> CreatePlayback(std::function<void()> notify);
+// The file name of the player library the program uses.
+QString DefaultPlayerLibrary();
+
+// Creates the system's player from the player library of that file name, which is loaded
+// on the first call (null when the library is missing or the player cannot be created).
+std::unique_ptr<Playback> CreatePlayback(std::function<void()> notify,
+                                         const QString& libraryFileName);

@@ -38,6 +38,9 @@ struct MainWindowContext {
     QString programDir; // the program folder, ending with '/'
     UserDialogs* dialogs = nullptr;
     SettingsStore* store = nullptr;
+    // The player library, loaded when a preview first opens; where it cannot be loaded the
+    // preview keeps its placeholder and the rest of the window works as usual.
+    QString playerLibrary = DefaultPlayerLibrary();
 };
 
 // The main window: the media list, the settings panel, the preview and the progress panel.

@@ -60,9 +60,9 @@ void TfrmMain::ConnectPreviewHandlers()
 void TfrmMain::OpenPreview(const QString& path)
 {
     previewFileName_ = path;
-    previewPlayer_ = CreatePlayback([this] {
-        QCoreApplication::postEvent(this, new QEvent(WM_PREVIEW_NOTIFY));
-    });
+    previewPlayer_ = CreatePlayback(
+        [this] { QCoreApplication::postEvent(this, new QEvent(WM_PREVIEW_NOTIFY)); },
+        context_.playerLibrary);
     if (!previewPlayer_ || !SetupVideoRenderer() || !previewPlayer_->open(previewFileName_)) {
         ClosePreview();
         return;
