@@ -59,8 +59,8 @@ QLabel* AdvancedOptionsDialog::AddLabel(const QString& name, const QString& text
                                         const QRect& place)
 {
     auto* label = new QLabel(text, this);
+    // A label is read out by its text; its accessible name stays unset.
     label->setObjectName(name);
-    label->setAccessibleName(accessibleNameOf(label));
     label->setGeometry(place);
     return label;
 }

@@ -1,14 +1,13 @@
 #include "settings/SettingsAccess.h"
 
+#include "platform/ProgramTitle.h"
 #include "platform/UserDialogs.h"
-
-#include <QGuiApplication>
 
 namespace {
 
 void showStandardError(UserDialogs& dialogs, QWidget* owner, const QString& text)
 {
-    dialogs.showError(owner, QGuiApplication::applicationDisplayName(), text);
+    dialogs.showError(owner, ProgramTitle(), text);
 }
 
 } // namespace

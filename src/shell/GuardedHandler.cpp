@@ -1,8 +1,7 @@
 #include "shell/GuardedHandler.h"
 
+#include "platform/ProgramTitle.h"
 #include "platform/UserDialogs.h"
-
-#include <QApplication>
 
 #include <exception>
 
@@ -11,9 +10,9 @@ void RunGuarded(UserDialogs& dialogs, QWidget* owner, const std::function<void()
     try {
         handler();
     } catch (const std::exception& error) {
-        dialogs.showError(owner, QApplication::applicationDisplayName(),
+        dialogs.showError(owner, ProgramTitle(),
                           QString::fromUtf8(error.what()));
     } catch (...) {
-        dialogs.showError(owner, QApplication::applicationDisplayName(), QString());
+        dialogs.showError(owner, ProgramTitle(), QString());
     }
 }

@@ -6,7 +6,7 @@ PelloraApplication::PelloraApplication(int& argc, char** argv, UserDialogs& dial
     : QApplication(argc, argv), dialogs_(dialogs)
 {
     setApplicationName(QStringLiteral("pellora-media-converter"));
-    setApplicationDisplayName(QStringLiteral("Pellora Media Converter"));
+    // No display name: Qt would append it to every window's caption (see ProgramTitle()).
     setApplicationVersion(QStringLiteral("0.9"));
 }
 

@@ -23,13 +23,11 @@ TfrmAboutBox::TfrmAboutBox(QWidget* parent) : QDialog(parent)
 
     lblVersion = new QLabel(QStringLiteral("Version: 0.9"), this);
     lblVersion->setObjectName(QStringLiteral("lblVersion"));
-    lblVersion->setAccessibleName(lblVersion->text());
     lblVersion->setGeometry(24, 94, 400, 20);
 
     lblFFMPEG = new QLabel(
         QStringLiteral("This software uses libraries from the FFmpeg project under the LGPLv3"), this);
     lblFFMPEG->setObjectName(QStringLiteral("lblFFMPEG"));
-    lblFFMPEG->setAccessibleName(lblFFMPEG->text());
     lblFFMPEG->setWordWrap(true);
     lblFFMPEG->setGeometry(24, 116, 400, 36);
 

@@ -2,9 +2,11 @@
 #include "shell/frmMain.h"
 
 #include "media/MediaGrid.h"
+#include "platform/ProgramTitle.h"
 #include "platform/UserDialogs.h"
 #include "settings/PresetComboBox.h"
 #include "shell/GuardedHandler.h"
+#include "shell/MainWindowAccessibility.h"
 #include "shell/Pictures.h"
 
 #include <QAbstractEventDispatcher>
@@ -29,8 +31,9 @@ constexpr QSize minimumClientSize(784, 561);
 TfrmMain::TfrmMain(const MainWindowContext& context, QWidget* parent)
     : QWidget(parent), context_(context)
 {
+    ExposeMainWindowsAsWindows();
     setObjectName(QStringLiteral("frmMain"));
-    setWindowTitle(QStringLiteral("Pellora Media Converter"));
+    setWindowTitle(ProgramTitle());
     setAccessibleName(windowTitle());
     setWindowIcon(QIcon(pictures::windowIcon()));
     CreateControls();
@@ -121,6 +124,7 @@ void TfrmMain::ConnectHandlers()
     connect(cbAudio, &QCheckBox::toggled, this, Guarded(&TfrmMain::cbAudioClick));
     connect(cbAudioCopy, &QCheckBox::toggled, this, Guarded(&TfrmMain::cbAudioClick));
     ConnectPreviewHandlers();
+    ConnectKeyboardShortcuts();
 }
 
 // Start is offered only when the list holds at least one file. With two or more data rows

@@ -215,6 +215,7 @@ private:
     void CreatePreviewGroup();
     void CreateProgressPanel();
     void ConnectHandlers();
+    void ConnectKeyboardShortcuts();
     // A handler to connect to a signal: an error escaping it goes to the standard error box.
     std::function<void()> Guarded(void (TfrmMain::*handler)());
     void SetPreviewButtons(bool play, bool pause, bool stop);

@@ -18,13 +18,20 @@
 
 namespace {
 
-// Every control is found by its name, and read out by its accessible name.
+// Every control is found by its name.
+template <typename Control>
+Control* named(Control* control, const QString& objectName)
+{
+    control->setObjectName(objectName);
+    return control;
+}
+
+// A control that shows no text of its own is read out by the accessible name it is given.
 template <typename Control>
 Control* named(Control* control, const QString& objectName, const QString& accessibleName)
 {
-    control->setObjectName(objectName);
     control->setAccessibleName(accessibleName);
-    return control;
+    return named(control, objectName);
 }
 
 QPushButton* button(QWidget* parent, const QString& objectName, const QString& caption)
@@ -32,9 +39,13 @@ QPushButton* button(QWidget* parent, const QString& objectName, const QString& c
     return named(new QPushButton(caption, parent), objectName, caption);
 }
 
-QLabel* label(QWidget* parent, const QString& objectName, const QString& caption)
+// A label is read out by the text it shows, so its accessible name stays unset: set, it would
+// hide the text, and changes of the text would not be announced.
+// A caption is made the buddy of its field: a screen reader then reads the field as
+// "labelled by" the caption.
+QLabel* label(QWidget* parent, const QString& objectName, const QString& caption = QString())
 {
-    return named(new QLabel(caption, parent), objectName, caption);
+    return named(new QLabel(caption, parent), objectName);
 }
 
 QComboBox* comboBox(QWidget* parent, const QString& objectName, const QString& accessibleName,
@@ -97,16 +108,19 @@ void TfrmMain::CreateSettingsGroup()
     lblFormat->setGeometry(15, 27, 100, 16);
     cbFormat = comboBox(g, "cbFormat", QStringLiteral("Output format"));
     cbFormat->setGeometry(119, 24, 208, 24);
+    lblFormat->setBuddy(cbFormat);
     lblExt = label(g, "lblExt", QStringLiteral("File extension:"));
     lblExt->setGeometry(335, 27, 98, 16);
     cbExt = comboBox(g, "cbExt", QStringLiteral("File extension"), true);
     cbExt->setGeometry(436, 24, 66, 24);
     cbExt->setEditText(QStringLiteral("mp4"));
+    lblExt->setBuddy(cbExt);
     lblTarget = label(g, "lblTarget", QStringLiteral("Target folder:"));
     lblTarget->setGeometry(15, 61, 100, 16);
     edTarget = named(new QLineEdit(QStringLiteral("C:\\My Documents\\Video"), g), "edTarget",
                      QStringLiteral("Target folder"));
     edTarget->setGeometry(119, 58, 289, 24);
+    lblTarget->setBuddy(edTarget);
     btnTargetBrowse = button(g, "btnTargetBrowse", QStringLiteral("Browse"));
     btnTargetBrowse->setGeometry(419, 58, 83, 25);
 
@@ -134,10 +148,12 @@ void TfrmMain::CreateStreamControls(const QString& stream, StreamRowTops tops,
     controls.codecLabel->setGeometry(15, tops.labels, 120, 16);
     controls.codec = comboBox(g, "cb" + stream + "Codec", stream + " codec");
     controls.codec->setGeometry(15, tops.fields, 298, 24);
+    controls.codecLabel->setBuddy(controls.codec);
     controls.qualityLabel = label(g, "lbl" + stream + "Quality", stream + " quality:");
     controls.qualityLabel->setGeometry(324, tops.labels, 90, 16);
     controls.quality = comboBox(g, "cb" + stream + "Quality", stream + " quality");
     controls.quality->setGeometry(324, tops.fields, 84, 24);
+    controls.qualityLabel->setBuddy(controls.quality);
     controls.advanced = named(new QPushButton(QStringLiteral("Advanced"), g),
                               "btnAdvanced" + stream, "Advanced " + lower + " options");
     controls.advanced->setGeometry(419, tops.fields, 83, 25);
@@ -149,7 +165,8 @@ void TfrmMain::CreatePreviewGroup()
                       QStringLiteral("Preview"));
     pnlPreview = named(new PreviewPanel(gbPreview), "pnlPreview", QStringLiteral("Preview picture"));
     pnlPreview->setAutoFillBackground(true);
-    lblPreview1 = named(new QLabel(pnlPreview), "lblPreview1", QStringLiteral("Preview status"));
+    lblPreview1 = label(pnlPreview, "lblPreview1");
+    lblPreview1->setAccessibleDescription(QStringLiteral("Preview status"));
     lblPreview1->setAlignment(Qt::AlignCenter);
     lblPreview1->setWordWrap(true);
     lblPreview1->setTextFormat(Qt::PlainText);
@@ -158,9 +175,11 @@ void TfrmMain::CreatePreviewGroup()
     imgAudio->setAlignment(Qt::AlignCenter);
     imgAudio->hide();
 
-    sbPlay = speedButton(gbPreview, "sbPlay", QStringLiteral("Play"), pictures::playGlyph());
-    sbPause = speedButton(gbPreview, "sbPause", QStringLiteral("Pause"), pictures::pauseGlyph());
-    sbStop = speedButton(gbPreview, "sbStop", QStringLiteral("Stop"), pictures::stopGlyph());
+    // Named after what they act on: the run has Start and Stop buttons of its own.
+    sbPlay = speedButton(gbPreview, "sbPlay", QStringLiteral("Play preview"), pictures::playGlyph());
+    sbPause = speedButton(gbPreview, "sbPause", QStringLiteral("Pause preview"),
+                          pictures::pauseGlyph());
+    sbStop = speedButton(gbPreview, "sbStop", QStringLiteral("Stop preview"), pictures::stopGlyph());
     tbPreview = named(new QSlider(Qt::Horizontal, gbPreview), "tbPreview",
                       QStringLiteral("Preview position"));
     tbPreview->setRange(0, 100);
@@ -177,12 +196,15 @@ void TfrmMain::CreateProgressPanel()
 {
     pnlProgress = named(new QWidget(this), "pnlProgress", QStringLiteral("Progress"));
     lblNowCaption = label(pnlProgress, "lblNowCaption", QStringLiteral("Status:"));
-    lblNow = named(new QLabel(pnlProgress), "lblNow", QStringLiteral("Status line"));
+    lblNow = label(pnlProgress, "lblNow");
     lblNow->setTextFormat(Qt::PlainText);
+    lblNowCaption->setBuddy(lblNow);
     lblCurrent = label(pnlProgress, "lblCurrent", QStringLiteral("Current progress:"));
     prgCur = named(new QProgressBar(pnlProgress), "prgCur", QStringLiteral("Current progress"));
+    lblCurrent->setBuddy(prgCur);
     lblFull = label(pnlProgress, "lblFull", QStringLiteral("Overall progress:"));
     prgFul = named(new QProgressBar(pnlProgress), "prgFul", QStringLiteral("Overall progress"));
+    lblFull->setBuddy(prgFul);
     for (QProgressBar* bar : {prgCur, prgFul}) {
         bar->setRange(0, 100);
         bar->setValue(0);

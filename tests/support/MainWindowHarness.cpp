@@ -17,6 +17,12 @@ MainWindowHarness::MainWindowHarness(const QByteArray& catalogue)
     create();
 }
 
+MainWindowHarness::MainWindowHarness(const PlayerLibrary& player)
+    : programDir_(QStringLiteral(PELLORA_PROGRAM_DIR "/")), playerLibrary_(player.fileName)
+{
+    create();
+}
+
 MainWindowHarness::~MainWindowHarness()
 {
     destroy();
@@ -25,7 +31,8 @@ MainWindowHarness::~MainWindowHarness()
 void MainWindowHarness::create()
 {
     store_ = std::make_unique<JsonSettingsStore>(settingsFile());
-    window_ = std::make_unique<TfrmMain>(MainWindowContext{programDir_, &dialogs, store_.get()});
+    window_ = std::make_unique<TfrmMain>(
+        MainWindowContext{programDir_, &dialogs, store_.get(), playerLibrary_});
     advancedVideo_ = std::make_unique<TfrmAdvVideo>(*store_, dialogs, window_.get());
     advancedAudio_ = std::make_unique<TfrmAdvAudio>(*store_, dialogs, window_.get());
     window_->SetAdvancedDialogs(advancedVideo_.get(), advancedAudio_.get());

@@ -21,6 +21,11 @@ class MainWindowHarness {
 public:
     MainWindowHarness();
     explicit MainWindowHarness(const QByteArray& catalogue);
+    // The windows with the player library of that file name (one that does not exist, say).
+    struct PlayerLibrary {
+        QString fileName;
+    };
+    explicit MainWindowHarness(const PlayerLibrary& player);
     ~MainWindowHarness();
 
     TfrmMain& window() { return *window_; }
@@ -43,6 +48,7 @@ private:
     QTemporaryDir ownProgramDir_;
     QTemporaryDir settingsDir_;
     QString programDir_;
+    QString playerLibrary_ = DefaultPlayerLibrary();
     std::unique_ptr<JsonSettingsStore> store_;
     std::unique_ptr<TfrmMain> window_;
     std::unique_ptr<TfrmAdvVideo> advancedVideo_;
