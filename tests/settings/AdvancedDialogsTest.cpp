@@ -10,6 +10,7 @@
 #include "support/RecordingDialogs.h"
 #include "support/WidgetInput.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -122,7 +123,7 @@ TEST_P(AdvancedDialogTest, HasItsControlsCaptionsAndPlaces)
         SCOPED_TRACE(c.name);
         QWidget* widget = control<QWidget>(dialog.get(), c.name);
         ASSERT_TRUE(widget);
-        EXPECT_FALSE(widget->accessibleName().isEmpty());
+        EXPECT_FALSE(QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name).isEmpty());
         if (auto* label = qobject_cast<QLabel*>(widget)) {
             EXPECT_EQ(label->text(), c.text);
             // A label keeps its place and may grow to fit its text, never into its field.

@@ -5,6 +5,7 @@
 #include "shell/GuardedHandler.h"
 #include "shell/frmAboutBox.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -67,7 +68,8 @@ TEST(MainWindow, EveryControlIsNamedForFindingAndReading)
     for (const QString& name : names) {
         auto* control = harness.window().findChild<QWidget*>(name);
         ASSERT_NE(control, nullptr) << name.toStdString();
-        EXPECT_FALSE(control->accessibleName().isEmpty()) << name.toStdString();
+        EXPECT_FALSE(QAccessible::queryAccessibleInterface(control)->text(QAccessible::Name).isEmpty())
+            << name.toStdString();
     }
     EXPECT_NE(harness.window().findChild<QTimer*>("tmPreview"), nullptr);
 }
