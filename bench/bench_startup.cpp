@@ -34,8 +34,10 @@ namespace {
 
 constexpr int rounds = 15;
 constexpr int settleMilliseconds = 1500;
-constexpr double startGoalMs = 300;
-constexpr double memoryGoalMiB = 80;
+// The goals are set against the bare Qt window: the libraries only some features need
+// (the player, the prober) are not to weigh on every start.
+constexpr double startGoalRatio = 2.0;
+constexpr double memoryGoalRatio = 1.5;
 
 struct Sample {
     double shownMs = 0;
@@ -157,17 +159,21 @@ int main(int argc, char** argv)
     const double startFloorMs = median(bareMs);
     const double memory = median(oursMiB);
     const double memoryFloor = median(bareMiB);
+    const double startRatio = startMs / startFloorMs;
+    const double memoryRatio = memory / memoryFloor;
+    const char* const startVerdict = startRatio <= startGoalRatio ? "met" : "MISSED";
+    const char* const memoryVerdict = memoryRatio <= memoryGoalRatio ? "met" : "MISSED";
     std::printf("Start of %s on the offscreen platform, %d starts each, medians\n", ours.constData(), rounds);
     std::printf("  process start to shown, idle window: ours %.1f ms (worst %.1f), bare Qt window %.1f ms; "
-                "goal < %.0f ms: %s\n",
-                startMs, *std::max_element(oursMs.begin(), oursMs.end()), startFloorMs, startGoalMs,
-                startMs < startGoalMs ? "met" : "MISSED");
-    std::printf("  resident memory %d ms after: ours %.1f MiB, bare Qt window %.1f MiB; goal < %.0f MiB: %s\n",
-                settleMilliseconds, memory, memoryFloor, memoryGoalMiB,
-                memory < memoryGoalMiB ? "met" : "MISSED");
-    std::printf("RESULT\tstart to shown window (ms)\t%.1f\t%.1f\t%.2f\t< %.0f ms\t%s\n", startMs,
-                startFloorMs, startMs / startFloorMs, startGoalMs, startMs < startGoalMs ? "met" : "MISSED");
-    std::printf("RESULT\tidle resident memory (MiB)\t%.1f\t%.1f\t%.2f\t< %.0f MiB\t%s\n", memory,
-                memoryFloor, memory / memoryFloor, memoryGoalMiB, memory < memoryGoalMiB ? "met" : "MISSED");
+                "ratio %.2f, goal <= %.1f: %s\n",
+                startMs, *std::max_element(oursMs.begin(), oursMs.end()), startFloorMs, startRatio,
+                startGoalRatio, startVerdict);
+    std::printf("  resident memory %d ms after: ours %.1f MiB, bare Qt window %.1f MiB; ratio %.2f, "
+                "goal <= %.1f: %s\n",
+                settleMilliseconds, memory, memoryFloor, memoryRatio, memoryGoalRatio, memoryVerdict);
+    std::printf("RESULT\tstart to shown window (ms)\t%.1f\t%.1f\t%.2f\t<= %.1fx bare\t%s\n", startMs,
+                startFloorMs, startRatio, startGoalRatio, startVerdict);
+    std::printf("RESULT\tidle resident memory (MiB)\t%.1f\t%.1f\t%.2f\t<= %.1fx bare\t%s\n", memory,
+                memoryFloor, memoryRatio, memoryGoalRatio, memoryVerdict);
     return 0;
 }

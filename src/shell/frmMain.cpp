@@ -8,6 +8,7 @@
 #include "shell/GuardedHandler.h"
 #include "shell/MainWindowAccessibility.h"
 #include "shell/Pictures.h"
+#include "shell/frmAboutBox.h"
 
 #include <QAbstractEventDispatcher>
 #include <QCheckBox>
@@ -170,6 +171,7 @@ void TfrmMain::SetAdvancedDialogs(TfrmAdvVideo* video, TfrmAdvAudio* audio)
 
 void TfrmMain::btnAboutClick()
 {
-    if (auto* about = qobject_cast<QDialog*>(aboutBox_))
-        about->exec();
+    if (!aboutBox_)
+        aboutBox_ = new TfrmAboutBox(this);
+    aboutBox_->exec();
 }

@@ -29,6 +29,7 @@ class QSlider;
 class QTimer;
 class QToolButton;
 class SettingsStore;
+class TfrmAboutBox;
 class TfrmAdvAudio;
 class TfrmAdvVideo;
 class UserDialogs;
@@ -57,7 +58,6 @@ public:
     void EnterBusyState();
     void EnterIdleState();
     void btnAboutClick();
-    void SetAboutBox(QWidget* aboutBox) { aboutBox_ = aboutBox; }
 
     // ---- media list
     void btnAddClick();
@@ -231,7 +231,8 @@ private:
                          std::initializer_list<QWidget*> codecControls);
     MainWindowContext context_;
     PresetCatalogue presetDoc_;
-    QWidget* aboutBox_ = nullptr;
+    // Made when first asked for, since most sessions never show it.
+    TfrmAboutBox* aboutBox_ = nullptr;
     QString previewFileName_;
     TfrmAdvVideo* frmAdvVideo_ = nullptr;
     TfrmAdvAudio* frmAdvAudio_ = nullptr;

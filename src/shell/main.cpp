@@ -5,7 +5,6 @@
 #include "shell/GuardedHandler.h"
 #include "shell/LookAndFeel.h"
 #include "shell/PelloraApplication.h"
-#include "shell/frmAboutBox.h"
 #include "shell/frmMain.h"
 
 #include <memory>
@@ -19,18 +18,16 @@ int main(int argc, char** argv)
     RunGuarded(dialogs, nullptr, [&] {
         JsonSettingsStore store(JsonSettingsStore::userFilePath());
         const QString programDir = QApplication::applicationDirPath() + u'/';
-        // The four windows in their order; each restores its settings as it is created.
+        // The windows with settings, in their order; each restores its settings as it is
+        // created. The About box is made by the main window when it is first asked for.
         auto frmMain = std::make_unique<TfrmMain>(MainWindowContext{programDir, &dialogs, &store});
         auto frmAdvVideo = std::make_unique<TfrmAdvVideo>(store, dialogs, frmMain.get());
-        auto frmAboutBox = std::make_unique<TfrmAboutBox>(frmMain.get());
         auto frmAdvAudio = std::make_unique<TfrmAdvAudio>(store, dialogs, frmMain.get());
-        frmMain->SetAboutBox(frmAboutBox.get());
         frmMain->SetAdvancedDialogs(frmAdvVideo.get(), frmAdvAudio.get());
         frmMain->show();
         application.exec();
         // Destroyed in the reverse order, the main window last; each writes its settings.
         frmAdvAudio.reset();
-        frmAboutBox.reset();
         frmAdvVideo.reset();
         frmMain.reset();
     });

@@ -180,23 +180,29 @@ TEST(MainWindow, AboutShowsModallyAndClosesWithOk)
 {
     MainWindowHarness harness;
     TfrmMain& w = harness.window();
-    TfrmAboutBox about(&w);
-    w.SetAboutBox(&about);
-    bool wasModal = false;
+    EXPECT_EQ(w.findChild<TfrmAboutBox*>(), nullptr) << "made when first asked for";
+    TfrmAboutBox* about = nullptr;
     QTimer::singleShot(50, [&] {
-        wasModal = about.isVisible() && QApplication::activeModalWidget() == &about;
-        EXPECT_EQ(about.windowTitle(), "About");
-        EXPECT_EQ(about.size(), QSize(447, 198));
-        EXPECT_EQ(about.ProgramIcon->pixmap().size(), QSize(333, 66));
-        EXPECT_EQ(about.lblVersion->text(), "Version: 0.9");
-        EXPECT_EQ(about.lblFFMPEG->text(),
+        QWidget* modal = QApplication::activeModalWidget();
+        about = qobject_cast<TfrmAboutBox*>(modal);
+        if (!about) {
+            if (modal)
+                modal->close();
+            return;
+        }
+        EXPECT_TRUE(about->isVisible());
+        EXPECT_EQ(about->windowTitle(), "About");
+        EXPECT_EQ(about->size(), QSize(447, 198));
+        EXPECT_EQ(about->ProgramIcon->pixmap().size(), QSize(333, 66));
+        EXPECT_EQ(about->lblVersion->text(), "Version: 0.9");
+        EXPECT_EQ(about->lblFFMPEG->text(),
                   "This software uses libraries from the FFmpeg project under the LGPLv3");
-        EXPECT_EQ(about.btnOk->size(), QSize(96, 27));
-        about.btnOk->click();
+        EXPECT_EQ(about->btnOk->size(), QSize(96, 27));
+        about->btnOk->click();
     });
     w.btnAbout->click();
-    EXPECT_TRUE(wasModal);
-    EXPECT_FALSE(about.isVisible());
+    ASSERT_NE(about, nullptr) << "About did not show as the modal window";
+    EXPECT_FALSE(about->isVisible());
     EXPECT_EQ(w.lblNow->text(), "Not started.");
 }
 
