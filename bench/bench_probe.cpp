@@ -128,13 +128,14 @@ int main(int argc, char** argv)
     for (int index = 0; index < files.size(); index += files.size() / kFfprobeSample)
         ffprobeFiles << files[index];
 
-    const LibavMediaProber inspector; // also quiets libav's log for the bare loop
+    const LibavMediaProber inspector;
     const auto ours = [&](const QString& path) { return ProbeMedia(path, inspector).has_value(); };
 
     int recognisedOurs = 0;
     int recognisedBare = 0;
     int recognisedFfprobe = 0;
-    // Warm the page cache and libav's one-time set-up before measuring.
+    // Warm the page cache and libav's one-time set-up before measuring; ours first, which
+    // loads libav and quiets its log for both.
     timePerFile(files, ours, recognisedOurs);
     timePerFile(files, bareLibav, recognisedBare);
     // Alternate the two in-process loops so that both see the same machine state.
