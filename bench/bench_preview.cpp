@@ -2,9 +2,15 @@
 // double-click to the first frame drawn in the panel, and the processor time used while the
 // file plays in the panel, where the bare player decodes the same file and throws the
 // pictures away (video output "null"), the floor for any preview.
+// The program loads libmpv when a preview first opens, so the very first open, which pays
+// for that load, is reported on its own. This benchmark therefore does not link libmpv
+// either: the bare player calls the same library through the program's loader, after the
+// program's preview has loaded it.
 // Run on the offscreen platform: QT_QPA_PLATFORM=offscreen build/bench/bench_preview
 #include "media/MediaGrid.h"
 #include "platform/JsonSettingsStore.h"
+#include "platform/LibavMediaProber.h"
+#include "platform/MpvLibrary.h"
 #include "platform/QtUserDialogs.h"
 #include "shell/frmMain.h"
 
@@ -15,14 +21,13 @@
 #include <QTextStream>
 #include <QTimer>
 
-#include <mpv/client.h>
-
 #include <sys/resource.h>
 
 #include <algorithm>
 #include <clocale>
 #include <cstdio>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -80,6 +85,7 @@ double median(std::vector<double> values)
 }
 
 struct Measured {
+    double loadingFirstFrameMs = 0; // the first open of the process, which loads the player
     std::vector<double> firstFrameMs;
     double playProcessorPercent = 0;
 };
@@ -88,7 +94,7 @@ struct Measured {
 bool measurePreview(TfrmMain& window, Measured& measured)
 {
     window.sgMedia->SelectListRow(1);
-    for (int round = 0; round < openRounds; ++round) {
+    for (int round = 0; round <= openRounds; ++round) {
         window.ClosePreview();
         QElapsedTimer clock;
         clock.start();
@@ -98,7 +104,11 @@ bool measurePreview(TfrmMain& window, Measured& measured)
             }))
             return false;
         window.pnlPreview->repaint();
-        measured.firstFrameMs.push_back(clock.nsecsElapsed() / 1e6);
+        const double milliseconds = clock.nsecsElapsed() / 1e6;
+        if (round == 0)
+            measured.loadingFirstFrameMs = milliseconds;
+        else
+            measured.firstFrameMs.push_back(milliseconds);
     }
     const double before = processorSeconds();
     QElapsedTimer clock;
@@ -113,27 +123,30 @@ bool measurePreview(TfrmMain& window, Measured& measured)
 // A bare player: the same options that matter for decoding, no pictures drawn anywhere.
 bool measureBarePlayer(const QByteArray& path, Measured& measured)
 {
+    const std::unique_ptr<const MpvLibrary> mpv = MpvLibrary::open(MpvLibrary::defaultFileName());
+    if (!mpv)
+        return false;
     std::setlocale(LC_NUMERIC, "C");
     auto runOnce = [&](bool play) -> bool {
         QElapsedTimer clock;
         clock.start();
-        mpv_handle* handle = mpv_create();
+        mpv_handle* handle = mpv->create();
         for (const char* option : {"config=no", "terminal=no", "vo=null", "hwdec=no",
                                    "audio-fallback-to-null=yes", "keep-open=yes", "idle=yes",
                                    "osc=no", "ytdl=no", "load-scripts=no"}) {
             const QByteArray text(option);
             const int equals = text.indexOf('=');
-            mpv_set_option_string(handle, text.left(equals).constData(),
+            mpv->setOptionString(handle, text.left(equals).constData(),
                                   text.mid(equals + 1).constData());
         }
-        mpv_set_option_string(handle, "pause", play ? "no" : "yes");
-        mpv_initialize(handle);
+        mpv->setOptionString(handle, "pause", play ? "no" : "yes");
+        mpv->initialize(handle);
         const char* command[] = {"loadfile", path.constData(), nullptr};
-        mpv_command(handle, command);
+        mpv->command(handle, command);
         bool ok = false;
         // The first frame has gone to the video output once playback (re)starts.
         for (;;) {
-            const mpv_event* event = mpv_wait_event(handle, 10);
+            const mpv_event* event = mpv->waitEvent(handle, 10);
             if (event->event_id == MPV_EVENT_PLAYBACK_RESTART) {
                 ok = true;
                 break;
@@ -148,11 +161,11 @@ bool measureBarePlayer(const QByteArray& path, Measured& measured)
             QElapsedTimer playClock;
             playClock.start();
             while (playClock.elapsed() < playMilliseconds)
-                mpv_wait_event(handle, 0.1);
+                mpv->waitEvent(handle, 0.1);
             measured.playProcessorPercent =
                 100 * (processorSeconds() - before) / (playClock.elapsed() / 1e3);
         }
-        mpv_terminate_destroy(handle);
+        mpv->terminateDestroy(handle);
         return ok;
     };
     for (int round = 0; round < openRounds; ++round) {
@@ -182,6 +195,11 @@ int main(int argc, char** argv)
     JsonSettingsStore store(folder.filePath(QStringLiteral("settings.json")));
     TfrmMain window(MainWindowContext{QStringLiteral(PELLORA_PROGRAM_DIR "/"), &dialogs, &store});
     window.show();
+    // Listed as Add lists it, after a look into the file (which loads libav).
+    if (!LibavMediaProber().inspect(file, {})) {
+        out << "the fixture was not recognised as media\n";
+        return 1;
+    }
     window.sgMedia->SetCell(MediaGrid::FileName, 1, file);
 
     Measured preview;
@@ -197,6 +215,9 @@ int main(int argc, char** argv)
                .arg(median(preview.firstFrameMs), 0, 'f', 1)
                .arg(*std::min_element(preview.firstFrameMs.begin(), preview.firstFrameMs.end()), 0, 'f', 1)
                .arg(*std::max_element(preview.firstFrameMs.begin(), preview.firstFrameMs.end()), 0, 'f', 1);
+    out << QStringLiteral("first frame drawn, first preview of the process (loads libmpv): %1 ms; "
+                          "goal < 200 ms\n")
+               .arg(preview.loadingFirstFrameMs, 0, 'f', 1);
     out << QStringLiteral("first frame out, bare libmpv:    median %1 ms; preview / bare = %2\n")
                .arg(median(bare.firstFrameMs), 0, 'f', 1)
                .arg(median(preview.firstFrameMs) / median(bare.firstFrameMs), 0, 'f', 2);
@@ -213,6 +234,11 @@ int main(int argc, char** argv)
                .arg(median(bare.firstFrameMs), 0, 'f', 1)
                .arg(firstFrame / median(bare.firstFrameMs), 0, 'f', 2)
                .arg(firstFrame < 200 ? "met" : "MISSED");
+    out << QStringLiteral("RESULT\tfirst preview of the process, loading libmpv (ms)\t%1\t%2\t%3\t< 200 ms\t%4\n")
+               .arg(preview.loadingFirstFrameMs, 0, 'f', 1)
+               .arg(median(bare.firstFrameMs), 0, 'f', 1)
+               .arg(preview.loadingFirstFrameMs / median(bare.firstFrameMs), 0, 'f', 2)
+               .arg(preview.loadingFirstFrameMs < 200 ? "met" : "MISSED");
     out << QStringLiteral("RESULT\tpreview playing, vs bare libmpv vo=null (% CPU)\t%1\t%2\t%3\t-\t-\n")
                .arg(preview.playProcessorPercent, 0, 'f', 1)
                .arg(bare.playProcessorPercent, 0, 'f', 1)
