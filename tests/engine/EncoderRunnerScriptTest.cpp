@@ -3,12 +3,12 @@
 #include "EngineTestHelpers.h"
 #include "engine/EncoderRunner.h"
 #include "support/Sanitizers.h"
+#include "support/WaitUntil.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <QThread>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -185,9 +185,8 @@ TEST_F(ScriptRunner, StopEndsTheWholeGroupAndCountsAsSuccess)
     ASSERT_GT(pidFrom("helper"), 0);
     EXPECT_FALSE(enginetest::processAlive(pidFrom("leader")));
     // The helper was reparented; its new parent reaps it, which may take a moment.
-    for (int i = 0; i < 100 && enginetest::processAlive(pidFrom("helper")); ++i)
-        QThread::msleep(50);
-    EXPECT_FALSE(enginetest::processAlive(pidFrom("helper")));
+    EXPECT_TRUE(waitUntil([&] { return !enginetest::processAlive(pidFrom("helper")); }))
+        << "the helper outlived the job";
 }
 
 TEST_F(ScriptRunner, EncoderIgnoringTerminationIsKilled)

@@ -107,7 +107,7 @@ bool processAlive(qint64 pid)
 
 bool processGone(qint64 pid)
 {
-    return waitUntil([pid] { return !processAlive(pid); }, 10000);
+    return waitUntil([pid] { return !processAlive(pid); });
 }
 
 } // namespace hostile
