@@ -1,6 +1,7 @@
 // The runner against small shell scripts standing in for the encoder: faults that the real
 // encoder cannot be made to show on demand.
 #include "EngineTestHelpers.h"
+#include "engine/EncoderJob.h"
 #include "engine/EncoderRunner.h"
 #include "support/Sanitizers.h"
 #include "support/WaitUntil.h"
@@ -281,7 +282,7 @@ TEST_F(ScriptRunner, FloodWithoutLineEndsStaysBounded)
     rusage after{};
     getrusage(RUSAGE_SELF, &after);
     EXPECT_EQ(received, floodBytes);
-    EXPECT_LE(largestPiece, EncoderRunner::readPieceBytes);
+    EXPECT_LE(largestPiece, EncoderJob::readPieceBytes);
     if (!builtWithAddressSanitizer) {
         EXPECT_LT(after.ru_maxrss - before.ru_maxrss, 16 * 1024) << "peak memory grew in KiB";
     }
