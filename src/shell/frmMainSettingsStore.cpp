@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QSpinBox>
 
 namespace {
 
@@ -59,6 +60,9 @@ void TfrmMain::LoadSettings()
             RestoreQualityPosition(cbVideoQuality, key.ReadInteger(videoQualityIndex));
         if (key.ValueExists(audioQualityIndex))
             RestoreQualityPosition(cbAudioQuality, key.ReadInteger(audioQualityIndex));
+        // A value stored on a machine with more cores is pulled into this one's range.
+        if (key.ValueExists(simultaneousConversions))
+            edSimultaneous->setValue(key.ReadInteger(simultaneousConversions));
     });
 }
 
@@ -77,5 +81,6 @@ void TfrmMain::SaveSettings()
         key.WriteInteger(audioCodecIndex, cbAudioCodec->currentIndex());
         key.WriteInteger(videoQualityIndex, cbVideoQuality->currentIndex());
         key.WriteInteger(audioQualityIndex, cbAudioQuality->currentIndex());
+        key.WriteInteger(simultaneousConversions, edSimultaneous->value());
     });
 }

@@ -13,6 +13,8 @@
 #include <QJsonObject>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSpinBox>
+#include <QThread>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -148,6 +150,7 @@ TEST(SettingsStoreInWindow, FirstStartShowsTheVideoFolderAndWritesAllValuesOnlyA
         {mainKeyPath,
          {{"OutputVideo", 1}, {"OutputAudio", 1}, {"CopyVideo", 0}, {"CopyAudio", 0},
           {"OutputFormatIndex", 0}, {"VideoCodecIndex", 0}, {"AudioCodecIndex", 0},
+          {"SimultaneousConversions", 1},
           {"VideoQualityIndex", 0}, {"AudioQualityIndex", 0}}},
         {mainKeyPath + "/CustomVideo", {{"FrameSize", 0}, {"FrameRate", 0}, {"Aspect", 0}, {"Bitrate", 200}}},
         {mainKeyPath + "/CustomAudio", {{"SampFreq", 4}, {"ChannelsNum", 2}, {"Bitrate", 64}}},
@@ -163,7 +166,7 @@ TEST(SettingsStoreInWindow, FirstStartShowsTheVideoFolderAndWritesAllValuesOnlyA
     }
     const QJsonObject mainKey = objectAt(harness.settingsFile(), mainKeyPath);
     EXPECT_EQ(mainKey.value("TargetDir"), QJsonValue(QDir::homePath() + "/Pellora Films"));
-    EXPECT_EQ(mainKey.size(), 12) << "ten values and the two dialog keys";
+    EXPECT_EQ(mainKey.size(), 13) << "eleven values and the two dialog keys";
     EXPECT_TRUE(harness.dialogs.messages.isEmpty());
 }
 
@@ -383,3 +386,19 @@ TEST_F(SettingsStoreInWindowFile, UnknownKeysAndValuesSurviveTheSave)
 }
 
 } // namespace
+
+TEST_F(SettingsStoreInWindowFile, SimultaneousConversionsArePulledIntoThisMachinesRange)
+{
+    const int cores = std::max(QThread::idealThreadCount(), 1);
+    const std::pair<QByteArray, int> cases[] = {{"0", 1}, {"-5", 1}, {"1", 1}, {"1000", cores}};
+    for (const auto& [stored, shown] : cases) {
+        SCOPED_TRACE(stored.toStdString());
+        start(mainKeyFile(R"("SimultaneousConversions": )" + stored));
+        EXPECT_EQ(window().edSimultaneous->value(), shown);
+        EXPECT_TRUE(messages().isEmpty());
+        end();
+        EXPECT_EQ(objectAt(settingsFile, mainKeyPath).value("SimultaneousConversions"), QJsonValue(shown));
+    }
+    start(mainKeyFile(R"("OutputAudio": 1)"));
+    EXPECT_EQ(window().edSimultaneous->value(), 1) << "an older file lacks the value";
+}
