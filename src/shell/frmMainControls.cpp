@@ -36,9 +36,11 @@ Control* named(Control* control, const QString& objectName, const QString& acces
     return named(control, objectName);
 }
 
+// A button or check box is read out by its caption, also after the caption changes (Pause
+// becomes Resume), so it is given no fixed accessible name either.
 QPushButton* button(QWidget* parent, const QString& objectName, const QString& caption)
 {
-    return named(new QPushButton(caption, parent), objectName, caption);
+    return named(new QPushButton(caption, parent), objectName);
 }
 
 // A label is read out by the text it shows, so its accessible name stays unset: set, it would
@@ -61,7 +63,7 @@ QComboBox* comboBox(QWidget* parent, const QString& objectName, const QString& a
 
 QCheckBox* checkBox(QWidget* parent, const QString& objectName, const QString& caption, bool checked)
 {
-    auto* box = named(new QCheckBox(caption, parent), objectName, caption);
+    auto* box = named(new QCheckBox(caption, parent), objectName);
     box->setChecked(checked);
     return box;
 }

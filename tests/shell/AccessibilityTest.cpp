@@ -224,7 +224,7 @@ TEST_F(AccessibilityEvents, ARunAnnouncesEachStatusAndTheOverallProgress)
     window().edTarget->setText(targets.path());
     window().UpdateActions();
     ASSERT_TRUE(window().btnStart->isEnabled());
-    window().btnStart->click(); // returns when the run has ended
+    ASSERT_TRUE(runs::startAndWait(window()));
 
     EXPECT_EQ(statuses, QStringList({"Converting: " + clip, "Completed successfully."}));
     QAccessibleValueInterface* overall =
@@ -251,7 +251,8 @@ TEST_F(Keyboard, TabVisitsEveryControlInReadingOrder)
         "cbFormat", "cbExt", "edTarget", "btnTargetBrowse",
         "cbVideo", "cbVideoCopy", "cbVideoCodec", "cbVideoQuality", "btnAdvancedVideo",
         "cbAudio", "cbAudioCopy", "cbAudioCodec", "cbAudioQuality", "btnAdvancedAudio",
-        "sbPlay", "sbPause", "sbStop", "tbPreview", "btnStart", "btnStop"};
+        "sbPlay", "sbPause", "sbStop", "tbPreview", "btnStart", "btnStop", "btnPause",
+        "edSimultaneous"};
     // Controls that the window's state turns off are visited once they are on.
     for (const QString& name : order)
         window().findChild<QWidget*>(name)->setEnabled(true);
@@ -260,9 +261,9 @@ TEST_F(Keyboard, TabVisitsEveryControlInReadingOrder)
     for (qsizetype step = 0; step < order.size(); ++step) {
         QWidget* focused = QApplication::focusWidget();
         ASSERT_NE(focused, nullptr);
-        // An editable list's field takes the focus for its list.
-        if (auto* combo = qobject_cast<QComboBox*>(focused->parentWidget()))
-            focused = combo;
+        // The inner field of an editable list or a spin box takes the focus for its control.
+        while (focused->objectName().isEmpty() || focused->objectName().startsWith("qt_"))
+            focused = focused->parentWidget();
         visited << focused->objectName();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     }
