@@ -44,9 +44,8 @@ QPushButton* button(QWidget* parent, const QString& objectName, const QString& c
 }
 
 // A label is read out by the text it shows, so its accessible name stays unset: set, it would
-// hide the text, and changes of the text would not be announced.
-// A caption is made the buddy of its field: a screen reader then reads the field as
-// "labelled by" the caption.
+// hide the text, and changes of the text would not be announced. Each caption below is made
+// the buddy of its field, which a screen reader then reads as "labelled by" the caption.
 QLabel* label(QWidget* parent, const QString& objectName, const QString& caption = QString())
 {
     return named(new QLabel(caption, parent), objectName);
