@@ -20,5 +20,6 @@ inline const QString videoCodecIndex = QStringLiteral("VideoCodecIndex");
 inline const QString audioCodecIndex = QStringLiteral("AudioCodecIndex");
 inline const QString videoQualityIndex = QStringLiteral("VideoQualityIndex");
 inline const QString audioQualityIndex = QStringLiteral("AudioQualityIndex");
+inline const QString windowGeometry = QStringLiteral("WindowGeometry");
 
 } // namespace SettingsKeys

@@ -38,6 +38,7 @@ TfrmMain::TfrmMain(const MainWindowContext& context, QWidget* parent)
     setMinimumSize(minimumClientSize);
     ArrangeRegions();
     ConnectHandlers();
+    SetUpDesktopIntegration();
     RunGuarded(dialogs(), this, [this] { FormCreate(); });
 
     // The Start rule runs whenever the event loop has nothing left to do.
@@ -84,6 +85,8 @@ void TfrmMain::showEvent(QShowEvent* event)
     if (shownOnce_)
         return;
     shownOnce_ = true;
+    if (geometryRestored_)
+        return;
     if (const QScreen* screen = this->screen()) {
         QRect frame = frameGeometry();
         frame.moveCenter(screen->availableGeometry().center());
@@ -141,6 +144,8 @@ void TfrmMain::UpdateActions()
 void TfrmMain::EnterBusyState()
 {
     busy_ = true;
+    filesAtRunStart_ = ListedFileCount();
+    runNotifier_.runStarted();
     btnStop->setEnabled(true);
     btnStart->setEnabled(false);
     gbSettings->setEnabled(false);
@@ -151,6 +156,7 @@ void TfrmMain::EnterBusyState()
 void TfrmMain::EnterIdleState()
 {
     busy_ = false;
+    runNotifier_.runEnded(RunOutcome::Abandoned, 0); // no-op when the run has reported its end
     btnStart->setEnabled(true);
     btnStop->setEnabled(false);
     gbSettings->setEnabled(true);

@@ -102,8 +102,10 @@ void TfrmMain::ParseProgress(const QString& chunk)
                                                   runState.totalSeconds, runState.doneSeconds);
     if (update.current)
         prgCur->setValue(ShownBarPosition(*update.current));
-    if (update.overall)
+    if (update.overall) {
         prgFul->setValue(ShownBarPosition(*update.overall));
+        runNotifier_.progressChanged(ShownBarPosition(*update.overall) / 100.0);
+    }
 }
 
 void TfrmMain::btnStartClick()
@@ -207,6 +209,7 @@ void TfrmMain::FinishRun()
         lblNow->setText(QStringLiteral("Interrupted."));
         icon = MessageIcon::Warning;
     }
+    NoticeRunEnded(); // before the report box, which waits for the user
     dialogs().showMessage(this, caption, message, icon);
     prgCur->setValue(0);
     prgFul->setValue(0);

@@ -4,6 +4,7 @@
 #include "settings/SettingsAccess.h"
 #include "settings/SettingsKeys.h"
 #include "settings/SettingsPanelRules.h"
+#include "shell/WindowGeometry.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -59,6 +60,13 @@ void TfrmMain::LoadSettings()
             RestoreQualityPosition(cbVideoQuality, key.ReadInteger(videoQualityIndex));
         if (key.ValueExists(audioQualityIndex))
             RestoreQualityPosition(cbAudioQuality, key.ReadInteger(audioQualityIndex));
+        if (key.ValueExists(windowGeometry)) {
+            if (const std::optional<QRect> place = UsableGeometry(key.ReadString(windowGeometry))) {
+                move(place->topLeft());
+                resize(place->size());
+                geometryRestored_ = true;
+            }
+        }
     });
 }
 
@@ -77,5 +85,8 @@ void TfrmMain::SaveSettings()
         key.WriteInteger(audioCodecIndex, cbAudioCodec->currentIndex());
         key.WriteInteger(videoQualityIndex, cbVideoQuality->currentIndex());
         key.WriteInteger(audioQualityIndex, cbAudioQuality->currentIndex());
+        // A window that was never shown has no place of its own to keep.
+        if (shownOnce_)
+            key.WriteString(windowGeometry, GeometryText(*this));
     });
 }

@@ -1,0 +1,59 @@
+#include "shell/RunNotifier.h"
+
+#include <algorithm>
+#include <cmath>
+
+RunNotifier::RunNotifier(QWidget* window, QDBusConnection bus)
+    : window_(window), notifications_(bus), taskBar_(bus)
+{
+}
+
+void RunNotifier::runStarted()
+{
+    running_ = true;
+    shownPercent_ = -1;
+    progressChanged(0.0);
+}
+
+void RunNotifier::progressChanged(double fraction)
+{
+    if (!running_)
+        return;
+    const int percent = static_cast<int>(std::floor(std::clamp(fraction, 0.0, 1.0) * 100));
+    if (percent == shownPercent_)
+        return;
+    shownPercent_ = percent;
+    taskBar_.show(percent / 100.0);
+}
+
+void RunNotifier::runEnded(RunOutcome outcome, int convertedCount)
+{
+    if (!running_)
+        return;
+    running_ = false;
+    taskBar_.hide();
+    if (outcome == RunOutcome::Abandoned || (window_ && window_->isActiveWindow()))
+        return;
+    notifications_.notify(summaryText(outcome), convertedText(convertedCount));
+}
+
+QString RunNotifier::summaryText(RunOutcome outcome)
+{
+    switch (outcome) {
+    case RunOutcome::CompletedWithErrors:
+        return QStringLiteral("Conversion finished with errors");
+    case RunOutcome::Interrupted:
+        return QStringLiteral("Conversion interrupted");
+    case RunOutcome::Completed:
+    case RunOutcome::Abandoned:
+        break;
+    }
+    return QStringLiteral("Conversion completed successfully");
+}
+
+QString RunNotifier::convertedText(int convertedCount)
+{
+    if (convertedCount == 1)
+        return QStringLiteral("1 file converted.");
+    return QStringLiteral("%1 files converted.").arg(convertedCount);
+}
