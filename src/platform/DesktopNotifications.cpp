@@ -2,15 +2,15 @@
 
 #include "platform/DesktopEntry.h"
 
+#include <QDBusConnection>
 #include <QDBusMessage>
 #include <QGuiApplication>
 #include <QVariantMap>
 
-DesktopNotifications::DesktopNotifications(QDBusConnection bus) : bus_(std::move(bus)) {}
-
-void DesktopNotifications::notify(const QString& summary, const QString& body)
+void SendDesktopNotification(const QString& summary, const QString& body)
 {
-    if (!bus_.isConnected())
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected())
         return;
     QDBusMessage call = QDBusMessage::createMethodCall(
         QStringLiteral("org.freedesktop.Notifications"), QStringLiteral("/org/freedesktop/Notifications"),
@@ -19,5 +19,5 @@ void DesktopNotifications::notify(const QString& summary, const QString& body)
     constexpr int kServerDefaultTimeout = -1;
     call << QGuiApplication::applicationDisplayName() << 0u << kDesktopEntryId << summary << body
          << QStringList() << hints << kServerDefaultTimeout;
-    bus_.send(call);
+    bus.send(call);
 }

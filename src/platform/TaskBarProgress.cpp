@@ -2,26 +2,18 @@
 
 #include "platform/DesktopEntry.h"
 
+#include <QDBusConnection>
 #include <QDBusMessage>
 #include <QVariantMap>
 
 #include <algorithm>
 
-TaskBarProgress::TaskBarProgress(QDBusConnection bus) : bus_(std::move(bus)) {}
+namespace {
 
-void TaskBarProgress::show(double fraction)
+void sendUpdate(double fraction, bool visible)
 {
-    update(std::clamp(fraction, 0.0, 1.0), true);
-}
-
-void TaskBarProgress::hide()
-{
-    update(0.0, false);
-}
-
-void TaskBarProgress::update(double fraction, bool visible)
-{
-    if (!bus_.isConnected())
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected())
         return;
     QDBusMessage signal = QDBusMessage::createSignal(
         QStringLiteral("/com/canonical/unity/launcherentry/pellora"),
@@ -29,5 +21,17 @@ void TaskBarProgress::update(double fraction, bool visible)
     const QVariantMap properties{{QStringLiteral("progress"), fraction},
                                  {QStringLiteral("progress-visible"), visible}};
     signal << QStringLiteral("application://%1.desktop").arg(kDesktopEntryId) << properties;
-    bus_.send(signal);
+    bus.send(signal);
+}
+
+} // namespace
+
+void ShowTaskBarProgress(double fraction)
+{
+    sendUpdate(std::clamp(fraction, 0.0, 1.0), true);
+}
+
+void HideTaskBarProgress()
+{
+    sendUpdate(0.0, false);
 }

@@ -1,12 +1,12 @@
 #include "shell/RunNotifier.h"
 
+#include "platform/DesktopNotifications.h"
+#include "platform/TaskBarProgress.h"
+
 #include <algorithm>
 #include <cmath>
 
-RunNotifier::RunNotifier(QWidget* window, QDBusConnection bus)
-    : window_(window), notifications_(bus), taskBar_(bus)
-{
-}
+RunNotifier::RunNotifier(QWidget* window) : window_(window) {}
 
 void RunNotifier::runStarted()
 {
@@ -23,7 +23,7 @@ void RunNotifier::progressChanged(double fraction)
     if (percent == shownPercent_)
         return;
     shownPercent_ = percent;
-    taskBar_.show(percent / 100.0);
+    ShowTaskBarProgress(percent / 100.0);
 }
 
 void RunNotifier::runEnded(RunOutcome outcome, int convertedCount)
@@ -31,10 +31,10 @@ void RunNotifier::runEnded(RunOutcome outcome, int convertedCount)
     if (!running_)
         return;
     running_ = false;
-    taskBar_.hide();
+    HideTaskBarProgress();
     if (outcome == RunOutcome::Abandoned || (window_ && window_->isActiveWindow()))
         return;
-    notifications_.notify(summaryText(outcome), convertedText(convertedCount));
+    SendDesktopNotification(summaryText(outcome), convertedText(convertedCount));
 }
 
 QString RunNotifier::summaryText(RunOutcome outcome)

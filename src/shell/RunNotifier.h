@@ -1,8 +1,5 @@
 #pragma once
 
-#include "platform/DesktopNotifications.h"
-#include "platform/TaskBarProgress.h"
-
 #include <QPointer>
 #include <QString>
 #include <QWidget>
@@ -22,7 +19,7 @@ enum class RunOutcome {
 // progress outside a run and a second end of the same run are ignored.
 class RunNotifier {
 public:
-    explicit RunNotifier(QWidget* window, QDBusConnection bus = QDBusConnection::sessionBus());
+    explicit RunNotifier(QWidget* window);
 
     void runStarted();
     // fraction of the whole run done, 0 to 1.
@@ -35,8 +32,6 @@ public:
 
 private:
     QPointer<QWidget> window_;
-    DesktopNotifications notifications_;
-    TaskBarProgress taskBar_;
     bool running_ = false;
     int shownPercent_ = -1; // the task bar is told only when the whole percentage changes
 };
