@@ -49,8 +49,11 @@ private:
 QStringList LocalPathsOfUrls(const QList<QUrl>& urls)
 {
     QStringList paths;
-    for (const QUrl& url : urls) {
-        if (url.isLocalFile() && !url.toLocalFile().isEmpty())
+    for (QUrl url : urls) {
+        // A file URL that names another host is a remote file, not one of this machine's.
+        if (url.host() == QLatin1String("localhost"))
+            url.setHost(QString());
+        if (url.isLocalFile() && url.host().isEmpty() && !url.toLocalFile().isEmpty())
             paths << url.toLocalFile();
     }
     return paths;

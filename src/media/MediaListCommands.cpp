@@ -8,8 +8,10 @@
 #include "platform/UserDialogs.h"
 
 #include <QEventLoop>
+#include <QProgressDialog>
 #include <QSet>
 
+#include <optional>
 #include <thread>
 
 const QString kAddDialogTitle = QStringLiteral("Select Files To Convert...");
@@ -25,6 +27,9 @@ QString SkippedInFoldersText(int count)
 }
 
 namespace {
+
+// A folder walk that takes longer than this shows its dialog.
+constexpr int kShowWalkProgressAfterMs = 500;
 
 // The files in the list, by canonical path, for the duplicate test.
 QSet<QString> listedFiles(const MediaGrid& grid)
@@ -48,18 +53,31 @@ QWidget* windowOf(MediaGrid& grid, QWidget* owner)
     return owner ? owner->window() : grid.window();
 }
 
-// Walks dropped folders on a worker thread while the window goes on repainting.
-std::vector<DroppedFile> expandWhileWindowPaints(const QStringList& paths)
+// Walks dropped folders on a worker thread while the window goes on repainting. A walk that
+// takes longer than a moment (a drop of a whole disk, say) shows a dialog whose Cancel ends
+// the walk and drops nothing. Nothing when cancelled.
+std::optional<std::vector<DroppedFile>> expandWhileWindowPaints(QWidget* owner,
+                                                               const QStringList& paths)
 {
     std::vector<DroppedFile> files;
     QEventLoop waiting;
+    QProgressDialog dialog(QStringLiteral("Looking for files in the dropped folders..."),
+                           QStringLiteral("Cancel"), 0, 0, owner);
+    dialog.setObjectName(QStringLiteral("folderWalkProgress"));
+    dialog.setWindowTitle(QStringLiteral("Adding Files"));
+    dialog.setWindowModality(Qt::WindowModal);
+    dialog.setMinimumDuration(kShowWalkProgressAfterMs);
+    dialog.setValue(0); // starts the dialog's clock
     std::jthread walker([&](std::stop_token stop) {
         files = ExpandDroppedPaths(paths, stop);
         // A quit posted before exec() starts is delivered by exec() and ends it.
         QMetaObject::invokeMethod(&waiting, &QEventLoop::quit, Qt::QueuedConnection);
     });
+    QObject::connect(&dialog, &QProgressDialog::canceled, &waiting, [&] { walker.request_stop(); });
     waiting.exec();
     walker.join();
+    if (dialog.wasCanceled())
+        return std::nullopt;
     return files;
 }
 
@@ -124,12 +142,12 @@ int AddDroppedFiles(MediaGrid& grid, UserDialogs& dialogs, QWidget* owner,
 {
     if (paths.isEmpty())
         return 0;
-    std::vector<DroppedFile> files;
+    std::optional<std::vector<DroppedFile>> files;
     {
         const WindowInputBlock block(windowOf(grid, owner));
-        files = expandWhileWindowPaints(paths);
+        files = expandWhileWindowPaints(owner, paths);
     }
-    return addFiles(grid, dialogs, owner, files, inspector);
+    return files ? addFiles(grid, dialogs, owner, *files, inspector) : 0;
 }
 
 void RemoveSelectedRows(MediaGrid& grid)

@@ -36,7 +36,8 @@ QString SkippedInFoldersText(int count);
 
 // Adds files and folders dropped on the list (or given on the command line) as AddFiles
 // adds chosen files, with two differences: a dropped folder stands for the files beneath it
-// (see ExpandDroppedPaths; the walk runs on a worker thread while the window repaints), and
+// (see ExpandDroppedPaths; the walk runs on a worker thread while the window repaints, and
+// one that takes longer than a moment can be cancelled, which adds nothing), and
 // the non-media files found in folders get no box each but one message at the end that
 // counts them. Returns the number of rows added.
 int AddDroppedFiles(MediaGrid& grid, UserDialogs& dialogs, QWidget* owner,

@@ -6,6 +6,31 @@
 #include <algorithm>
 #include <cmath>
 
+namespace {
+
+QString summaryText(RunOutcome outcome)
+{
+    switch (outcome) {
+    case RunOutcome::CompletedWithErrors:
+        return QStringLiteral("Conversion finished with errors");
+    case RunOutcome::Interrupted:
+        return QStringLiteral("Conversion interrupted");
+    case RunOutcome::Completed:
+    case RunOutcome::Abandoned: // never announced
+        break;
+    }
+    return QStringLiteral("Conversion completed successfully");
+}
+
+QString convertedText(int convertedCount)
+{
+    if (convertedCount == 1)
+        return QStringLiteral("1 file converted.");
+    return QStringLiteral("%1 files converted.").arg(convertedCount);
+}
+
+} // namespace
+
 RunNotifier::RunNotifier(QWidget* window) : window_(window) {}
 
 void RunNotifier::runStarted()
@@ -35,25 +60,4 @@ void RunNotifier::runEnded(RunOutcome outcome, int convertedCount)
     if (outcome == RunOutcome::Abandoned || (window_ && window_->isActiveWindow()))
         return;
     SendDesktopNotification(summaryText(outcome), convertedText(convertedCount));
-}
-
-QString RunNotifier::summaryText(RunOutcome outcome)
-{
-    switch (outcome) {
-    case RunOutcome::CompletedWithErrors:
-        return QStringLiteral("Conversion finished with errors");
-    case RunOutcome::Interrupted:
-        return QStringLiteral("Conversion interrupted");
-    case RunOutcome::Completed:
-    case RunOutcome::Abandoned:
-        break;
-    }
-    return QStringLiteral("Conversion completed successfully");
-}
-
-QString RunNotifier::convertedText(int convertedCount)
-{
-    if (convertedCount == 1)
-        return QStringLiteral("1 file converted.");
-    return QStringLiteral("%1 files converted.").arg(convertedCount);
 }

@@ -26,10 +26,6 @@ public:
     void progressChanged(double fraction);
     void runEnded(RunOutcome outcome, int convertedCount);
 
-    // The notification's texts for an outcome.
-    static QString summaryText(RunOutcome outcome);
-    static QString convertedText(int convertedCount);
-
 private:
     QPointer<QWidget> window_;
     bool running_ = false;

@@ -85,8 +85,9 @@ void TfrmMain::SaveSettings()
         key.WriteInteger(audioCodecIndex, cbAudioCodec->currentIndex());
         key.WriteInteger(videoQualityIndex, cbVideoQuality->currentIndex());
         key.WriteInteger(audioQualityIndex, cbAudioQuality->currentIndex());
-        // A window that was never shown has no place of its own to keep.
-        if (shownOnce_)
+        // A window that was never shown has no place of its own to keep; a maximized or full
+        // screen one keeps the place it had before.
+        if (shownOnce_ && !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
             key.WriteString(windowGeometry, GeometryText(*this));
     });
 }

@@ -22,6 +22,8 @@ TEST(CommandLineFiles, ArgumentsBecomeAbsolutePathsAndOtherUrlsAreLeftOut)
         {"../Music/a song.wav", "/home/ann/Music/a song.wav"},
         {"/srv/media/./film.mp4", "/srv/media/film.mp4"},
         {"file:///tmp/with%20space.ogg", "/tmp/with space.ogg"},
+        {"file://localhost/tmp/local.ogg", "/tmp/local.ogg"},
+        {"file://fileserver/share/remote.ogg", nullptr},
         {"-dash.mkv", "/home/ann/Videos/-dash.mkv"},
         {"c:d.wav", "/home/ann/Videos/c:d.wav"},
         {"odd://name/x.wav", nullptr},
