@@ -4,6 +4,7 @@
 // the encoder's text to a log, as the run does.
 // Run on the offscreen platform: QT_QPA_PLATFORM=offscreen build/bench/bench_run
 #include "engine/ConversionTargets.h"
+#include "engine/EncoderCommandLine.h"
 #include "media/MediaGrid.h"
 #include "platform/JsonSettingsStore.h"
 #include "platform/UserDialogs.h"
@@ -12,6 +13,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
@@ -129,7 +131,10 @@ int main(int argc, char** argv)
         QElapsedTimer clock;
         clock.start();
         const double cpuBefore = processCpuSeconds();
-        window.btnStart->click(); // returns when the run has ended
+        QEventLoop untilEnded;
+        QObject::connect(&window, &TfrmMain::runEnded, &untilEnded, &QEventLoop::quit);
+        window.btnStart->click();
+        untilEnded.exec();
         const double seconds = clock.nsecsElapsed() / 1e9;
         std::printf("  CPU time of the window's process during the run: %.3f s\n", processCpuSeconds() - cpuBefore);
         if (dialogs.lastMessage != QStringLiteral("Conversion has been completed successfully."))

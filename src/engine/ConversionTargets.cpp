@@ -17,3 +17,20 @@ QString TargetPathFor(const QString& targetDir, const QString& sourcePath,
         name.truncate(point);
     return targetDir + name + u'.' + extension;
 }
+
+QString FirstFreeTargetPath(const QString& target, const std::function<bool(const QString&)>& taken)
+{
+    if (!taken(target))
+        return target;
+    const qsizetype nameStart = target.lastIndexOf(u'/') + 1;
+    qsizetype point = target.lastIndexOf(u'.');
+    if (point < nameStart)
+        point = target.size();
+    const QString stem = target.left(point);
+    const QString extension = target.mid(point);
+    for (int number = 2;; ++number) {
+        const QString candidate = stem + QStringLiteral(" (%1)").arg(number) + extension;
+        if (!taken(candidate))
+            return candidate;
+    }
+}

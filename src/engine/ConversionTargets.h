@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <functional>
+
 // The run's target folder from the text the user typed: trailing slashes and backslashes
 // removed. Empty when nothing but separators was typed.
 QString TrimTargetFolder(const QString& text);
@@ -12,3 +14,8 @@ QString TrimTargetFolder(const QString& text);
 // extension leaves a bare point.
 QString TargetPathFor(const QString& targetDir, const QString& sourcePath,
                       const QString& extension);
+
+// The target path itself when taken(path) is false; otherwise the first of "name (2).ext",
+// "name (3).ext", ... that is not taken. The extension is what follows the file name's
+// last point.
+QString FirstFreeTargetPath(const QString& target, const std::function<bool(const QString&)>& taken);

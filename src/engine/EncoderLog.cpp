@@ -1,21 +1,54 @@
 #include "engine/EncoderLog.h"
 
-#include <QFileInfo>
 #include <QtEndian>
 
 #include <vector>
 
-EncoderLog::EncoderLog(const QString& folder) : file_(folder + QString::fromUtf16(fileName))
+#include <cerrno>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// The log's descriptor, never reached through a symbolic link: an existing regular file is
+// opened for appending, a missing one is created exclusively (then bom is set). -1 when
+// the name holds anything else (a link, a FIFO, a folder) or nothing can be opened.
+int openLogFile(const QString& path, bool& created)
 {
-    const QFileInfo info(file_.fileName());
-    if (info.exists()) {
-        // Only a regular file is appended to: opening a FIFO of that name for writing would
-        // block the window until some other program read from it.
-        if (info.isFile())
-            file_.open(QIODevice::Append);
+    const QByteArray name = QFile::encodeName(path);
+    const int flags = O_WRONLY | O_NOFOLLOW | O_CLOEXEC;
+    // Non-blocking, so that a FIFO of that name cannot hold the job up until some other
+    // program reads from it.
+    int fd = ::open(name.constData(), flags | O_APPEND | O_NONBLOCK);
+    created = false;
+    if (fd < 0 && errno == ENOENT) {
+        fd = ::open(name.constData(), flags | O_CREAT | O_EXCL, 0666);
+        created = fd >= 0;
+        if (fd < 0 && errno == EEXIST) // another job created it just now
+            fd = ::open(name.constData(), flags | O_APPEND | O_NONBLOCK);
+    }
+    struct stat info {};
+    if (fd >= 0 && (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode))) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+} // namespace
+
+EncoderLog::EncoderLog(const QString& folder)
+{
+    bool created = false;
+    const int fd = openLogFile(folder + QString::fromUtf16(fileName), created);
+    if (fd < 0 || !file_.open(fd, QIODevice::WriteOnly | QIODevice::Append, QFileDevice::AutoCloseHandle)) {
+        if (fd >= 0)
+            ::close(fd);
         return;
     }
-    if (file_.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+    if (created)
         file_.write("\xFF\xFE", 2);
 }
 

@@ -53,13 +53,12 @@ std::optional<int> barPosition(double percentage)
 
 } // namespace
 
-ProgressUpdate ParseProgress(QStringView chunk, float curSeconds, float totalSeconds,
-                             float doneSeconds)
+std::optional<float> ReadProgressSeconds(QStringView chunk)
 {
     static const QString marker = QStringLiteral("time=");
     const qsizetype at = chunk.indexOf(marker);
-    if (at < 0 || curSeconds == 0 || totalSeconds == 0)
-        return {};
+    if (at < 0)
+        return std::nullopt;
     const qsizetype start = at + marker.size();
     const qsizetype blank = chunk.indexOf(u' ', start);
     const QStringView positionText = blank < 0 ? QStringView() : chunk.mid(start, blank - start);
@@ -68,13 +67,22 @@ ProgressUpdate ParseProgress(QStringView chunk, float curSeconds, float totalSec
     if (!position)
         position = readClockPosition(positionText);
     if (!position || std::fabs(*position) > FLT_MAX)
-        return {};
-    const float seconds = float(*position);
+        return std::nullopt;
+    return float(*position);
+}
 
+ProgressUpdate ParseProgress(QStringView chunk, float curSeconds, float totalSeconds,
+                             float doneSeconds)
+{
+    if (curSeconds == 0 || totalSeconds == 0)
+        return {};
+    const std::optional<float> seconds = ReadProgressSeconds(chunk);
+    if (!seconds)
+        return {};
     ProgressUpdate update;
-    update.current = barPosition(double(seconds) / curSeconds * 100);
+    update.current = barPosition(double(*seconds) / curSeconds * 100);
     if (update.current)
-        update.overall = barPosition((double(doneSeconds) + seconds) / totalSeconds * 100);
+        update.overall = barPosition((double(doneSeconds) + *seconds) / totalSeconds * 100);
     return update;
 }
 

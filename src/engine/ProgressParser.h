@@ -19,6 +19,12 @@ inline int ShownBarPosition(int position)
     return std::min(position, 100);
 }
 
+// The position of the first "time=" report of a chunk of encoder output, in seconds: the
+// text after it up to the next blank, as decimal seconds ("12.50", always with a point) or
+// as a clock ("00:00:12.50"). Nothing for anything else ("N/A", a report cut off by the
+// chunk's end, a value beyond float's range).
+std::optional<float> ReadProgressSeconds(QStringView chunk);
+
 // Reads the first "time=" report of a chunk of encoder output. The position after it runs
 // up to the next blank and is either decimal seconds ("12.50", always with a point) or a
 // clock ("00:00:12.50"); anything else ("N/A", a report cut off by the chunk's end) changes

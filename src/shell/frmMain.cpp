@@ -16,6 +16,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QSpinBox>
+#include <QTimer>
 #include <QThread>
 
 namespace {
@@ -107,6 +109,12 @@ void TfrmMain::ConnectHandlers()
     connect(btnClear, &QPushButton::clicked, this, Guarded(&TfrmMain::btnClearClick));
     connect(btnStart, &QPushButton::clicked, this, Guarded(&TfrmMain::btnStartClick));
     connect(btnStop, &QPushButton::clicked, this, Guarded(&TfrmMain::btnStopClick));
+    connect(btnPause, &QPushButton::clicked, this, Guarded(&TfrmMain::btnPauseClick));
+    connect(&batch_, &BatchEngine::jobStarted, this, &TfrmMain::batchJobStarted);
+    connect(&batch_, &BatchEngine::progressChanged, this, &TfrmMain::batchProgressChanged);
+    connect(&batch_, &BatchEngine::jobFinished, this, &TfrmMain::batchJobFinished);
+    connect(&batch_, &BatchEngine::finished, this, Guarded(&TfrmMain::FinishRun));
+    connect(runTimer_, &QTimer::timeout, this, [this] { ShowOverallProgress(-1); });
     // A combo box's change handler runs for the user's choice only; a check box's click
     // handler runs whenever its mark changes.
     connect(cbFormat, &QComboBox::activated, this, Guarded(&TfrmMain::cbFormatChange));
@@ -147,6 +155,8 @@ void TfrmMain::EnterBusyState()
     filesAtRunStart_ = ListedFileCount();
     runNotifier_.runStarted();
     btnStop->setEnabled(true);
+    btnPause->setEnabled(true);
+    edSimultaneous->setEnabled(false);
     btnStart->setEnabled(false);
     gbSettings->setEnabled(false);
     gbMedia->setEnabled(false);
@@ -159,6 +169,9 @@ void TfrmMain::EnterIdleState()
     runNotifier_.runEnded(RunOutcome::Abandoned, 0); // no-op when the run has reported its end
     btnStart->setEnabled(true);
     btnStop->setEnabled(false);
+    btnPause->setEnabled(false);
+    btnPause->setText(QStringLiteral("Pause"));
+    edSimultaneous->setEnabled(true);
     gbSettings->setEnabled(true);
     gbMedia->setEnabled(true);
     gbPreview->setEnabled(true);

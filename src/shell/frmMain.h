@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/EncoderRunner.h"
+#include "engine/BatchEngine.h"
 #include "engine/EncoderSettings.h"
 #include "engine/RunState.h"
 #include "platform/LibavMediaProber.h"
@@ -25,6 +25,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QProgressBar;
+class QSpinBox;
 class QPushButton;
 class QSlider;
 class QTimer;
@@ -91,16 +92,13 @@ public:
     // ---- conversion run
     void btnStartClick();
     void btnStopClick();
-    void RequestStop();
+    void btnPauseClick();
     void ConvertAll();
     void FinishRun();
     EncoderSettings CurrentEncoderSettings() const;
     QString BuildEncoderArguments() const;
-    QString BuildEncoderCommandLine(const QString& source, const QString& target) const;
-    bool RunEncoder(const EncoderInvocation& invocation);
-    void ParseProgress(const QString& chunk);
-    void RecordFailure(const QString& label) { runState.RecordFailure(label); }
-    RunState runState;
+    bool isConverting() const { return busy_; }
+    const RunState& runState() const { return batch_.state(); }
 
     // The advanced dialogs, created after the main window.
     void SetAdvancedDialogs(TfrmAdvVideo* video, TfrmAdvAudio* audio);
@@ -180,6 +178,13 @@ public:
     QProgressBar* prgFul;
     QPushButton* btnStart;
     QPushButton* btnStop;
+    QPushButton* btnPause;
+    QLabel* lblSimultaneous;
+    QSpinBox* edSimultaneous;
+
+signals:
+    // The run has ended (its report was shown), or was ended by closing the window.
+    void runEnded();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -239,7 +244,16 @@ private:
     QString previewFileName_;
     TfrmAdvVideo* frmAdvVideo_ = nullptr;
     TfrmAdvAudio* frmAdvAudio_ = nullptr;
-    EncoderRunner runner_;
+    void batchJobStarted(int job);
+    void batchProgressChanged(int job, int jobPercent, int runPercent);
+    void batchJobFinished(int job, JobOutcome outcome);
+    void ShowOverallProgress(int percent);
+    void NameCurrentJob(int job);
+    int RowOfJob(int job) const;
+    BatchEngine batch_;
+    QList<int> runningJobs_; // the jobs whose encoder runs, in the order they started
+    QTimer* runTimer_ = nullptr; // refreshes the time left while a run goes on
+    int shownJob_ = -1;      // the job that the status line names and prgCur follows
     LibavMediaProber mediaProber_;
     std::unique_ptr<Playback> previewPlayer_;
     bool seekBarUpdating_ = false;

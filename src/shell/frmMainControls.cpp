@@ -11,6 +11,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
+#include <QSpinBox>
+#include <QThread>
 #include <QPushButton>
 #include <QSlider>
 #include <QTimer>
@@ -191,4 +193,14 @@ void TfrmMain::CreateProgressPanel()
     btnStart = button(pnlProgress, "btnStart", QStringLiteral("Start"));
     btnStop = button(pnlProgress, "btnStop", QStringLiteral("Stop"));
     btnStop->setEnabled(false);
+    btnPause = button(pnlProgress, "btnPause", QStringLiteral("Pause"));
+    btnPause->setEnabled(false);
+    lblSimultaneous = label(pnlProgress, "lblSimultaneous", QStringLiteral("Simultaneous conversions:"));
+    edSimultaneous = named(new QSpinBox(pnlProgress), "edSimultaneous",
+                           QStringLiteral("Simultaneous conversions"));
+    edSimultaneous->setRange(1, std::max(QThread::idealThreadCount(), 1));
+    edSimultaneous->setValue(1);
+    lblSimultaneous->setBuddy(edSimultaneous);
+    runTimer_ = new QTimer(this);
+    runTimer_->setInterval(1000);
 }

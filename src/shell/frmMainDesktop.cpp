@@ -31,8 +31,9 @@ int TfrmMain::ListedFileCount() const
 // A converted file leaves the list; failed and vanished ones stay.
 void TfrmMain::NoticeRunEnded()
 {
-    const RunOutcome outcome = runState.stopRequested ? RunOutcome::Interrupted
-                               : runState.hadErrors   ? RunOutcome::CompletedWithErrors
-                                                      : RunOutcome::Completed;
+    const RunState& state = runState();
+    const RunOutcome outcome = state.stopRequested ? RunOutcome::Interrupted
+                               : state.hadErrors   ? RunOutcome::CompletedWithErrors
+                                                   : RunOutcome::Completed;
     runNotifier_.runEnded(outcome, filesAtRunStart_ - ListedFileCount());
 }

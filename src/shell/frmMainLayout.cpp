@@ -8,6 +8,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSlider>
+#include <QSpinBox>
 #include <QToolButton>
 
 namespace {
@@ -22,6 +23,7 @@ constexpr int listButtonWidth = 130;
 constexpr int listButtonHeight = 31;
 constexpr int runButtonWidth = 137;
 constexpr int runButtonHeight = 35;
+constexpr int simultaneousWidth = 230; // "Simultaneous conversions:" and its spin box
 
 } // namespace
 
@@ -85,10 +87,17 @@ void TfrmMain::ArrangeProgressPanel()
     const int buttonLeft = width - groupInset - runButtonWidth;
     btnStart->setGeometry(buttonLeft, 8, runButtonWidth, runButtonHeight);
     btnStop->setGeometry(buttonLeft, 8 + runButtonHeight + 8, runButtonWidth, runButtonHeight);
+    // Beside Start: how many files convert at once; beside Stop: Pause.
+    const int spinWidth = 56;
+    const int pauseLeft = buttonLeft - 8 - runButtonWidth;
+    const int simultaneousLeft = buttonLeft - 8 - simultaneousWidth;
+    lblSimultaneous->setGeometry(simultaneousLeft, 8 + 7, simultaneousWidth - spinWidth - 4, 20);
+    edSimultaneous->setGeometry(buttonLeft - 8 - spinWidth, 8 + 5, spinWidth, 25);
+    btnPause->setGeometry(pauseLeft, 8 + runButtonHeight + 8, runButtonWidth, runButtonHeight);
 
     const int captionWidth = 120;
     const int fieldLeft = groupInset + captionWidth;
-    const int fieldWidth = buttonLeft - 16 - fieldLeft;
+    const int fieldWidth = simultaneousLeft - 16 - fieldLeft;
     lblNowCaption->setGeometry(groupInset, 8, captionWidth, 20);
     lblNow->setGeometry(fieldLeft, 8, fieldWidth, 20);
     lblCurrent->setGeometry(groupInset, 38, captionWidth, 20);

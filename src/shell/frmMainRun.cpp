@@ -2,10 +2,10 @@
 #include "shell/frmMain.h"
 
 #include "engine/ConversionTargets.h"
-#include "engine/EncoderWriteErrorWatch.h"
+#include "engine/EncoderCommandLine.h"
 #include "engine/ProgressParser.h"
+#include "engine/TimeLeft.h"
 #include "media/MediaGrid.h"
-#include "media/MediaProbe.h"
 #include "platform/UserDialogs.h"
 #include "settings/SpinEdit.h"
 #include "settings/frmAdvAudio.h"
@@ -20,28 +20,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
+#include <QPushButton>
+#include <QSpinBox>
 #include <QTimer>
 
 namespace {
-
-const QString failedConversionText =
-    QStringLiteral("Possibly unsupported format or incorrect conversion settings.");
-
-bool FileExists(const QString& path)
-{
-    return !path.isEmpty() && QFileInfo(path).isFile();
-}
-
-// Clears the way for the target of a job; false when something of that name is still there
-// (a folder, or a file that cannot be removed). The encoder is never started over such a
-// name: it would stop to ask whether to overwrite it, on an input that never answers.
-bool RemoveOldTarget(const QString& target)
-{
-    const QFileInfo old(target);
-    if (!old.exists() && !old.isSymLink())
-        return true;
-    return QFile::remove(target);
-}
 
 ComboChoice ChoiceOf(const QComboBox* combo)
 {
@@ -53,6 +36,9 @@ StreamChoice StreamOf(const QCheckBox* output, const QCheckBox* copy, const QCom
 {
     return {output->isChecked(), copy->isChecked(), codec->currentIndex(), ChoiceOf(quality)};
 }
+
+const QString convertingText = QStringLiteral("Converting: ");
+const QString plainBarFormat = QStringLiteral("%p%");
 
 } // namespace
 
@@ -81,33 +67,6 @@ QString TfrmMain::BuildEncoderArguments() const
     return ::BuildEncoderArguments(presetDoc_, CurrentEncoderSettings());
 }
 
-QString TfrmMain::BuildEncoderCommandLine(const QString& source, const QString& target) const
-{
-    return ::BuildEncoderCommandLine(programDir(), source, target, BuildEncoderArguments());
-}
-
-bool TfrmMain::RunEncoder(const EncoderInvocation& invocation)
-{
-    EncoderWriteErrorWatch writeErrors;
-    const bool ended = runner_.RunEncoder(invocation, runState, [&](const QString& text) {
-        writeErrors.scan(text);
-        ParseProgress(text);
-    });
-    return ended && !writeErrors.sawWriteError();
-}
-
-void TfrmMain::ParseProgress(const QString& chunk)
-{
-    const ProgressUpdate update = ::ParseProgress(chunk, runState.curSeconds,
-                                                  runState.totalSeconds, runState.doneSeconds);
-    if (update.current)
-        prgCur->setValue(ShownBarPosition(*update.current));
-    if (update.overall) {
-        prgFul->setValue(ShownBarPosition(*update.overall));
-        runNotifier_.progressChanged(ShownBarPosition(*update.overall) / 100.0);
-    }
-}
-
 void TfrmMain::btnStartClick()
 {
     EnterBusyState();
@@ -117,72 +76,111 @@ void TfrmMain::btnStartClick()
 
 void TfrmMain::btnStopClick()
 {
-    RequestStop();
+    batch_.requestStop();
+    btnPause->setText(QStringLiteral("Pause"));
+    NameCurrentJob(shownJob_);
 }
 
-void TfrmMain::RequestStop()
+// Pause suspends every running encoder and starts no further file; Resume goes on.
+void TfrmMain::btnPauseClick()
 {
-    runState.RequestStop();
-    runner_.NoticeStop();
+    const bool pause = !batch_.isPaused();
+    batch_.setPaused(pause);
+    btnPause->setText(pause ? QStringLiteral("Resume") : QStringLiteral("Pause"));
+    if (pause)
+        lblNow->setText(QStringLiteral("Paused."));
+    else
+        NameCurrentJob(shownJob_);
 }
 
+// Hands the listed files to the batch engine; the run then goes on from the event loop.
 void TfrmMain::ConvertAll()
 {
-    runState = RunState{};
     prgCur->setValue(0);
     prgFul->setValue(0);
-
-    for (int row = 1; row < sgMedia->RowCount(); ++row) {
-        if (FileExists(sgMedia->Cell(MediaGrid::FileName, row)))
-            runState.totalSeconds += DurationToSeconds(sgMedia->Cell(MediaGrid::Duration, row)).value_or(0);
-    }
-
     const QString folder = TrimTargetFolder(edTarget->text());
     if (folder.isEmpty()) {
         dialogs().showMessage(this, QStringLiteral("Warning"),
                               QStringLiteral("No target folder is set.\n\rChoose the folder for the "
                                              "converted files and press Start again."),
                               MessageIcon::Warning);
-        runState.totalSeconds = 0;
         EnterIdleState();
         return;
     }
     if (!QFileInfo(folder).isDir())
         QDir().mkpath(folder);
-    runState.targetDir = folder + u'/';
 
-    // One job for each data row the list had when the run began. A converted row leaves
-    // the list, so the same row number then names the next file.
-    const int dataRows = sgMedia->RowCount() - 1;
-    int row = 1;
-    for (int job = 0; job < dataRows && !closingDuringRun_; ++job) {
+    BatchPlan plan;
+    plan.programDir = programDir();
+    plan.options = BuildEncoderArguments();
+    plan.targetDir = folder + u'/';
+    plan.extension = cbExt->currentText();
+    plan.simultaneous = edSimultaneous->value();
+    for (int row = 1; row < sgMedia->RowCount(); ++row) {
         const QString source = sgMedia->Cell(MediaGrid::FileName, row);
-        if (!FileExists(source)) {
-            ++row;
-            continue;
-        }
-        lblNow->setText(QStringLiteral("Converting: ") + source);
-        runState.curSeconds = DurationToSeconds(sgMedia->Cell(MediaGrid::Duration, row)).value_or(0);
-        const QString target = TargetPathFor(runState.targetDir, source, cbExt->currentText());
-        const QString options = BuildEncoderArguments();
-        // A target that is the source itself is never deleted or written: the row fails.
-        bool converted = false;
-        if (!IsSameFile(source, target) && RemoveOldTarget(target))
-            converted = RunEncoder(BuildEncoderInvocation(programDir(), source, target, options));
-        if (converted) {
-            sgMedia->DeleteListRow(row);
-        } else {
-            ++row;
-            runState.hadErrors = true;
-            runState.errorText = failedConversionText;
-        }
-        runState.doneSeconds += runState.curSeconds;
+        plan.jobs.append({source, DurationToSeconds(sgMedia->Cell(MediaGrid::Duration, row)).value_or(0)});
+        plan.listedSources.append(source);
     }
-    if (closingDuringRun_) {
-        EnterIdleState();
+    runningJobs_.clear();
+    shownJob_ = -1;
+    runTimer_->start();
+    batch_.start(plan);
+}
+
+void TfrmMain::batchJobStarted(int job)
+{
+    runningJobs_.append(job);
+    NameCurrentJob(job);
+}
+
+void TfrmMain::batchProgressChanged(int job, int jobPercent, int runPercent)
+{
+    if (job == shownJob_)
+        prgCur->setValue(ShownBarPosition(jobPercent));
+    ShowOverallProgress(runPercent);
+}
+
+void TfrmMain::batchJobFinished(int job, JobOutcome outcome)
+{
+    runningJobs_.removeOne(job);
+    if (outcome == JobOutcome::Converted)
+        sgMedia->DeleteListRow(RowOfJob(job));
+    if (job == shownJob_ && !runningJobs_.isEmpty())
+        NameCurrentJob(runningJobs_.last());
+}
+
+// The status line names the file that prgCur follows: the latest one started that runs.
+void TfrmMain::NameCurrentJob(int job)
+{
+    if (job < 0 || !batch_.isRunning())
         return;
+    shownJob_ = job;
+    lblNow->setText(batch_.isPaused() ? QStringLiteral("Paused.")
+                                      : convertingText + batch_.plan().jobs[job].source);
+}
+
+int TfrmMain::RowOfJob(int job) const
+{
+    const QString& source = batch_.plan().jobs[job].source;
+    for (int row = 1; row < sgMedia->RowCount(); ++row) {
+        if (sgMedia->Cell(MediaGrid::FileName, row) == source)
+            return row;
     }
-    FinishRun();
+    return -1;
+}
+
+// The overall bar shows its percentage and, once the run can be estimated, the time left.
+void TfrmMain::ShowOverallProgress(int percent)
+{
+    if (percent >= 0) {
+        prgFul->setValue(ShownBarPosition(percent));
+        runNotifier_.progressChanged(ShownBarPosition(percent) / 100.0);
+    }
+    const std::optional<double> left = batch_.secondsLeft();
+    prgFul->setFormat(left ? plainBarFormat + QStringLiteral(" - ") + TimeLeftText(*left)
+                                 + QStringLiteral(" left")
+                           : plainBarFormat);
+    prgFul->setAccessibleDescription(prgFul->text());
 }
 
 void TfrmMain::FinishRun()
@@ -190,6 +188,7 @@ void TfrmMain::FinishRun()
     QString message;
     QString caption;
     MessageIcon icon;
+    const RunState& runState = batch_.state();
     if (runState.hadErrors) {
         message = QStringLiteral("Errors occured during conversion.\n\r") + runState.errorText
                   + QStringLiteral("\n\rThe failed files are left in list.\n\rSee "
@@ -209,17 +208,17 @@ void TfrmMain::FinishRun()
         lblNow->setText(QStringLiteral("Interrupted."));
         icon = MessageIcon::Warning;
     }
+    runTimer_->stop();
+    prgFul->setFormat(plainBarFormat);
     NoticeRunEnded(); // before the report box, which waits for the user
     dialogs().showMessage(this, caption, message, icon);
     prgCur->setValue(0);
     prgFul->setValue(0);
-    runState.curSeconds = 0;
-    runState.totalSeconds = 0;
-    runState.doneSeconds = 0;
     EnterIdleState();
+    emit runEnded();
 }
 
-// Closing the window during a run asks first; on yes the encoder's group is ended and waited
+// Closing the window during a run asks first; on yes every encoder's group is ended and waited
 // for, the run ends without its report, and the window then closes.
 void TfrmMain::closeEvent(QCloseEvent* event)
 {
@@ -233,6 +232,9 @@ void TfrmMain::closeEvent(QCloseEvent* event)
                               QStringLiteral("A conversion is running.\n\rStop it and close the window?")))
         return;
     closingDuringRun_ = true;
-    runner_.AbortJob();
+    batch_.abort();
+    runTimer_->stop();
+    EnterIdleState();
+    emit runEnded();
     QTimer::singleShot(0, this, &QWidget::close);
 }

@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QSpinBox>
 
 namespace {
 
@@ -60,6 +61,9 @@ void TfrmMain::LoadSettings()
             RestoreQualityPosition(cbVideoQuality, key.ReadInteger(videoQualityIndex));
         if (key.ValueExists(audioQualityIndex))
             RestoreQualityPosition(cbAudioQuality, key.ReadInteger(audioQualityIndex));
+        // A value stored on a machine with more cores is pulled into this one's range.
+        if (key.ValueExists(simultaneousConversions))
+            edSimultaneous->setValue(key.ReadInteger(simultaneousConversions));
         if (key.ValueExists(windowGeometry)) {
             if (const std::optional<QRect> place = UsableGeometry(key.ReadString(windowGeometry))) {
                 move(place->topLeft());
@@ -85,6 +89,7 @@ void TfrmMain::SaveSettings()
         key.WriteInteger(audioCodecIndex, cbAudioCodec->currentIndex());
         key.WriteInteger(videoQualityIndex, cbVideoQuality->currentIndex());
         key.WriteInteger(audioQualityIndex, cbAudioQuality->currentIndex());
+        key.WriteInteger(simultaneousConversions, edSimultaneous->value());
         // A window that was never shown has no place of its own to keep; a maximized or full
         // screen one keeps the place it had before.
         if (shownOnce_ && !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))

@@ -223,7 +223,7 @@ TEST_F(Drop, DropsAreRefusedDuringARunAndLeaveTheListAsItIs)
     });
     dropWhileConverting.start(20);
     window().UpdateActions();
-    window().btnStart->click();
+    ASSERT_TRUE(runs::startAndWait(window()));
 
     ASSERT_TRUE(duringRun.has_value());
     EXPECT_FALSE(duringRun->dragAccepted) << "no drop cursor during a run";

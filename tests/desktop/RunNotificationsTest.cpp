@@ -115,7 +115,7 @@ protected:
     {
         window().UpdateActions();
         ASSERT_TRUE(window().btnStart->isEnabled());
-        window().btnStart->click();
+        ASSERT_TRUE(runs::startAndWait(window()));
     }
 
     MainWindowHarness harness;
@@ -152,7 +152,7 @@ TEST_F(RunNotifications, ARunEndingBehindAnotherWindowIsAnnouncedWithHowItEnded)
         QTimer stopper;
         if (c.ending == Ending::Stopped) {
             QObject::connect(&stopper, &QTimer::timeout, [&] {
-                if (window().lblNow->text().endsWith("long.mov") && !window().runState.stopRequested)
+                if (window().lblNow->text().endsWith("long.mov") && !window().runState().stopRequested)
                     window().btnStop->click();
             });
             stopper.start(20);

@@ -1,14 +1,15 @@
 // The runner against small shell scripts standing in for the encoder: faults that the real
 // encoder cannot be made to show on demand.
 #include "EngineTestHelpers.h"
+#include "engine/EncoderJob.h"
 #include "engine/EncoderRunner.h"
 #include "support/Sanitizers.h"
+#include "support/WaitUntil.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <QThread>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -185,9 +186,8 @@ TEST_F(ScriptRunner, StopEndsTheWholeGroupAndCountsAsSuccess)
     ASSERT_GT(pidFrom("helper"), 0);
     EXPECT_FALSE(enginetest::processAlive(pidFrom("leader")));
     // The helper was reparented; its new parent reaps it, which may take a moment.
-    for (int i = 0; i < 100 && enginetest::processAlive(pidFrom("helper")); ++i)
-        QThread::msleep(50);
-    EXPECT_FALSE(enginetest::processAlive(pidFrom("helper")));
+    EXPECT_TRUE(waitUntil([&] { return !enginetest::processAlive(pidFrom("helper")); }))
+        << "the helper outlived the job";
 }
 
 TEST_F(ScriptRunner, EncoderIgnoringTerminationIsKilled)
@@ -282,7 +282,7 @@ TEST_F(ScriptRunner, FloodWithoutLineEndsStaysBounded)
     rusage after{};
     getrusage(RUSAGE_SELF, &after);
     EXPECT_EQ(received, floodBytes);
-    EXPECT_LE(largestPiece, EncoderRunner::readPieceBytes);
+    EXPECT_LE(largestPiece, EncoderJob::readPieceBytes);
     if (!builtWithAddressSanitizer) {
         EXPECT_LT(after.ru_maxrss - before.ru_maxrss, 16 * 1024) << "peak memory grew in KiB";
     }

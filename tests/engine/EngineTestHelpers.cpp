@@ -32,16 +32,21 @@ QString writeScriptEncoder(const QString& programDir, const QByteArray& body)
     return path;
 }
 
-bool processAlive(qint64 pid)
+char processState(qint64 pid)
 {
     QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
     if (!stat.open(QIODevice::ReadOnly))
-        return false;
+        return 0;
     // The state follows the command name, which is in parentheses and may hold blanks.
     const QByteArray line = stat.readAll();
     const qsizetype close = line.lastIndexOf(')');
-    return close >= 0 && close + 2 < line.size() && line[close + 2] != 'Z'
-           && line[close + 2] != 'X';
+    return close >= 0 && close + 2 < line.size() ? line[close + 2] : 0;
+}
+
+bool processAlive(qint64 pid)
+{
+    const char state = processState(pid);
+    return state != 0 && state != 'Z' && state != 'X';
 }
 
 } // namespace enginetest

@@ -102,7 +102,7 @@ TEST_P(EncoderFault, IsReportedLoggedAndLeavesNoProcess)
     TfrmMain& window = program.window();
     QTimer pressStop;
     QObject::connect(&pressStop, &QTimer::timeout, [&] {
-        if (pidIn("helper") > 0 && !window.runState.stopRequested)
+        if (pidIn("helper") > 0 && !window.runState().stopRequested)
             window.btnStop->click();
     });
     if (encoder.outcome == Outcome::Stopped)

@@ -1,6 +1,7 @@
 #include "HostileProgram.h"
 
 #include "support/MediaFixtures.h"
+#include "support/RunFixtures.h"
 #include "support/WaitUntil.h"
 
 #include <QFile>
@@ -75,7 +76,7 @@ void HostileProgram::convert(const QString& targetFolder)
     window().edTarget->setText(targetFolder);
     window().UpdateActions();
     ASSERT_TRUE(window().btnStart->isEnabled());
-    window().btnStart->click();
+    ASSERT_TRUE(runs::startAndWait(window()));
 }
 
 QStringList HostileProgram::messageTexts() const
@@ -107,7 +108,7 @@ bool processAlive(qint64 pid)
 
 bool processGone(qint64 pid)
 {
-    return waitUntil([pid] { return !processAlive(pid); }, 10000);
+    return waitUntil([pid] { return !processAlive(pid); });
 }
 
 } // namespace hostile

@@ -135,7 +135,12 @@ TEST_F(MediaNames, AwkwardNamesAreListedExactlyAndReachTheEncoderWhole)
         if (base.contains(u'.'))
             base.truncate(base.lastIndexOf(u'.'));
         const QString target = targets.path() + u'/' + base + u'.' + window().cbExt->currentText();
-        EXPECT_EQ(jobs[job].last(), QFile::encodeName(target));
+        // The encoder writes under the target's own name in the run's private folder
+        // inside the target folder; the file is then renamed into place.
+        const QFileInfo written(QFile::decodeName(jobs[job].last()));
+        EXPECT_EQ(written.fileName(), QFileInfo(target).fileName());
+        EXPECT_EQ(written.dir().dirName().left(9), ".pellora-");
+        EXPECT_EQ(written.dir().absolutePath(), targets.path() + u'/' + written.dir().dirName());
         EXPECT_EQ(hostile::readBytes(target), "converted");
     }
 }

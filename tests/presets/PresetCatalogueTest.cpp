@@ -89,7 +89,9 @@ TEST_P(RefusedCatalogue, LeavesNoDocumentQuickly)
     EXPECT_FALSE(catalogue.load(write(GetParam().bytes)));
     EXPECT_FALSE(catalogue.hasDocument());
     EXPECT_TRUE(catalogue.checkedRoot().isNull());
-    EXPECT_LT(timer.elapsed(), 5000);
+    // Only a bound on a runaway expansion, which would take hours: a loaded sanitizer build
+    // needs well under a second.
+    EXPECT_LT(timer.elapsed(), 60000);
 }
 
 

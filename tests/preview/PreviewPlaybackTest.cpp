@@ -390,11 +390,18 @@ QMap<QString, QString> threads()
     return found;
 }
 
-// The ids of the threads that were not there before.
-QStringList threadsAddedTo(const QMap<QString, QString>& before)
+// The ids of the player's threads that were not there before: libmpv names each of its
+// threads "mpv/..." when it starts it. Threads that others start meanwhile (Qt's painting
+// pool, "Thread (pooled)", idles for 30 s before it ends) are not the player's and are not
+// counted.
+QStringList playerThreadsAddedTo(const QMap<QString, QString>& before)
 {
-    QStringList added = threads().keys();
-    added.removeIf([&](const QString& id) { return before.contains(id); });
+    QStringList added;
+    const QMap<QString, QString> now = threads();
+    for (auto thread = now.cbegin(); thread != now.cend(); ++thread) {
+        if (!before.contains(thread.key()) && thread.value().startsWith(QStringLiteral("mpv/")))
+            added << thread.key();
+    }
     return added;
 }
 
@@ -417,10 +424,11 @@ TEST_F(PreviewTest, ClosingTheWindowWhilePlayingEndsThePlayer)
     openRow(1);
     window().sbPlay->click();
     ASSERT_TRUE(waitUntil([&] { return positionSeconds() > 0.3; }));
-    const QStringList playerThreads = threadsAddedTo(threadsBefore);
-    EXPECT_FALSE(playerThreads.isEmpty());
+    const QStringList playerThreads = playerThreadsAddedTo(threadsBefore);
+    ASSERT_FALSE(playerThreads.isEmpty());
     harness.reset();
     runEventLoopFor(100); // notifications still queued for the window are dropped with it
+    waitUntil([&] { return stillRunning(playerThreads).isEmpty(); });
     EXPECT_EQ(stillRunning(playerThreads), QStringList()) << "a player thread outlived the window";
 }
 
@@ -439,9 +447,8 @@ TEST_P(ReleasingCommand, ReleasesAPlayingPreview)
     openRow(1);
     window().sbPlay->click();
     ASSERT_TRUE(waitUntil([&] { return positionSeconds() > 0.2; }));
-    // Only the threads that came with the player count: the run that Start begins may
-    // bring threads of its own.
-    const QStringList playerThreads = threadsAddedTo(threadsBefore);
+    // Only the player's threads count: the run that Start begins may bring threads of its own.
+    const QStringList playerThreads = playerThreadsAddedTo(threadsBefore);
     ASSERT_FALSE(playerThreads.isEmpty());
     window().sgMedia->SelectListRow(2);
     window().findChild<QPushButton*>(GetParam())->click();

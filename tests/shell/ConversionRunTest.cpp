@@ -51,7 +51,7 @@ protected:
     {
         window().UpdateActions();
         ASSERT_TRUE(window().btnStart->isEnabled());
-        window().btnStart->click();
+        ASSERT_TRUE(runs::startAndWait(window()));
     }
 
     void expectReport(const QString& caption, const QString& text, MessageIcon icon)
@@ -96,7 +96,7 @@ TEST_F(ConversionRun, ConvertsEveryFileIntoADeepNewFolderAndEmptiesTheList)
     EXPECT_EQ(window().sgMedia->RowCount(), 2) << "the placeholder row is left";
     for (const char* name : {"one.avi", "two.avi", "three.avi"})
         EXPECT_EQ(runs::streamKinds(folder + "/" + name), QStringList({"video", "audio"})) << name;
-    EXPECT_EQ(window().runState.targetDir, folder + "/");
+    EXPECT_EQ(window().runState().targetDir, folder + "/");
     const QString log = runs::logText(folder + "/PelloraMediaConverter.log");
     EXPECT_EQ(log.count("Input #0"), 3) << "every job's encoder text, one file";
     EXPECT_FALSE(log.contains(QChar(0xFEFF))) << "the byte-order mark is written once";
@@ -151,7 +151,7 @@ TEST_F(ConversionRun, StopEndsTheCurrentFileAndTheRunGoesOn)
         currentBarSeen = std::max(currentBarSeen, window().prgCur->value());
         overallBarSeen = std::max(overallBarSeen, window().prgFul->value());
         if (currentBarSeen > 0 && window().lblNow->text().endsWith("long.mov")
-            && !window().runState.stopRequested)
+            && !window().runState().stopRequested)
             window().btnStop->click();
     });
     pressStop.start(20);
@@ -164,7 +164,7 @@ TEST_F(ConversionRun, StopEndsTheCurrentFileAndTheRunGoesOn)
     EXPECT_TRUE(runs::listedFiles(window()).isEmpty()) << "the stopped file counts as converted";
     EXPECT_EQ(runs::streamKinds(targets.filePath("second.avi")), QStringList({"video", "audio"}));
     EXPECT_EQ(runs::streamKinds(targets.filePath("third.avi")), QStringList({"video", "audio"}));
-    EXPECT_TRUE(window().runState.stopIssued);
+    EXPECT_TRUE(window().runState().stopIssued);
     expectIdleWithBarsReset();
 }
 

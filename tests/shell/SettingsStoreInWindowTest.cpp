@@ -148,6 +148,7 @@ TEST(SettingsStoreInWindow, FirstStartShowsTheVideoFolderAndWritesAllValuesOnlyA
         {mainKeyPath,
          {{"OutputVideo", 1}, {"OutputAudio", 1}, {"CopyVideo", 0}, {"CopyAudio", 0},
           {"OutputFormatIndex", 0}, {"VideoCodecIndex", 0}, {"AudioCodecIndex", 0},
+          {"SimultaneousConversions", 1},
           {"VideoQualityIndex", 0}, {"AudioQualityIndex", 0}}},
         {mainKeyPath + "/CustomVideo", {{"FrameSize", 0}, {"FrameRate", 0}, {"Aspect", 0}, {"Bitrate", 200}}},
         {mainKeyPath + "/CustomAudio", {{"SampFreq", 4}, {"ChannelsNum", 2}, {"Bitrate", 64}}},
@@ -164,7 +165,7 @@ TEST(SettingsStoreInWindow, FirstStartShowsTheVideoFolderAndWritesAllValuesOnlyA
     const QJsonObject mainKey = objectAt(harness.settingsFile(), mainKeyPath);
     EXPECT_EQ(mainKey.value("TargetDir"), QJsonValue(QDir::homePath() + "/Pellora Films"));
     EXPECT_TRUE(mainKey.value("WindowGeometry").isString());
-    EXPECT_EQ(mainKey.size(), 13) << "eleven values and the two dialog keys";
+    EXPECT_EQ(mainKey.size(), 14) << "twelve values and the two dialog keys";
     EXPECT_TRUE(harness.dialogs.messages.isEmpty());
 }
 

@@ -50,7 +50,7 @@ protected:
         runs::addFiles(harness, {source});
         ASSERT_EQ(runs::listedFiles(window()), QStringList({source}));
         window().UpdateActions();
-        window().btnStart->click();
+        ASSERT_TRUE(runs::startAndWait(window()));
         ASSERT_EQ(harness.dialogs.messages.size(), 1);
         EXPECT_EQ(harness.dialogs.messages[0].caption, "Congratulations!!!")
             << harness.dialogs.messages[0].text.toStdString() << "\noptions:"

@@ -2,6 +2,7 @@
 
 #include "media/MediaGrid.h"
 #include "platform/LibavMediaProber.h"
+#include "support/WaitUntil.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -21,6 +22,12 @@ void addFiles(MainWindowHarness& harness, const QStringList& paths)
 {
     harness.dialogs.filesToOpen = paths;
     harness.window().btnAdd->click();
+}
+
+bool startAndWait(TfrmMain& window, int timeoutMilliseconds)
+{
+    window.btnStart->click();
+    return waitUntil([&] { return !window.isConverting(); }, timeoutMilliseconds);
 }
 
 QStringList listedFiles(TfrmMain& window)

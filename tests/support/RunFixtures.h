@@ -14,6 +14,10 @@ void chooseFormat(TfrmMain& window, const QString& formatName);
 // Adds the files through the Add command, answering its file dialog with the paths.
 void addFiles(MainWindowHarness& harness, const QStringList& paths);
 
+// Presses Start and returns when the run has ended: its report was shown, or the window
+// was closed. False when the run did not end within the (generous) limit.
+bool startAndWait(TfrmMain& window, int timeoutMilliseconds = 600000);
+
 // The data rows' file names, in list order (empty for the placeholder row alone).
 QStringList listedFiles(TfrmMain& window);
 

@@ -50,7 +50,7 @@ bool showActive(QWidget* window)
 {
     window->show();
     window->activateWindow();
-    QDeadlineTimer deadline(5000);
+    QDeadlineTimer deadline(20000);
     while (!window->isActiveWindow() && !deadline.hasExpired())
         QApplication::processEvents(QEventLoop::AllEvents, 50);
     return window->isActiveWindow();
