@@ -8,7 +8,6 @@
 #include "support/WaitUntil.h"
 
 #include "media/MediaGrid.h"
-#include "media/MediaListCommands.h"
 
 #include <QApplication>
 #include <QDir>

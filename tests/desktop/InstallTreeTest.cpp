@@ -3,15 +3,16 @@
 // entry, the AppStream data and the icons, and the freedesktop validators accept them.
 #include "support/MediaFixtures.h"
 
-#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QMimeDatabase>
 #include <QProcess>
-#include <QSettings>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include "platform/JsonSettingsStore.h"
 #include "shell/frmMain.h"
 
+#include <QFile>
 #include <QGuiApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
