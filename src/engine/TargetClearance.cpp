@@ -5,6 +5,9 @@
 #include <QRandomGenerator>
 
 #include <cstdio>
+#include <memory>
+
+#include <dirent.h>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -20,6 +23,25 @@ bool resolves(const QString& path)
 {
     struct stat info {};
     return ::stat(QFile::encodeName(path).constData(), &info) == 0;
+}
+
+// Whether the folder holds an entry of exactly the path's name, as the file system lists it
+// now. A name's status can be cached by the kernel for a while (through FUSE it stays
+// "present" for the cache's lifetime after the file moved away under another spelling);
+// the listing is read afresh from the file system.
+bool listed(const QString& path)
+{
+    const qsizetype slash = path.lastIndexOf(u'/');
+    const QByteArray folder = QFile::encodeName(slash == 0 ? QStringLiteral("/") : path.left(slash));
+    const QByteArray name = QFile::encodeName(path.mid(slash + 1));
+    const std::unique_ptr<DIR, int (*)(DIR*)> entries(::opendir(folder.constData()), &::closedir);
+    if (!entries)
+        return false;
+    while (const dirent* entry = ::readdir(entries.get())) {
+        if (name == entry->d_name)
+            return true;
+    }
+    return false;
 }
 
 bool lexists(const QByteArray& path, struct stat& info)
@@ -71,14 +93,21 @@ TargetClearance ClearOldTarget(const QString& target, const SourceNames& sources
         return TargetClearance::Blocked;
 
     QStringList present = sources.candidatesFor(target);
-    present.removeIf([](const QString& source) { return !resolves(source); });
+    present.removeIf([](const QString& source) { return !resolves(source) || !listed(source); });
 
     const QString aside = freeAsideName(target);
     if (!renamePath(target, aside))
         return TargetClearance::Blocked;
     for (const QString& source : present) {
-        if (!resolves(source)) {
-            renamePath(aside, source); // back under the source's own spelling
+        if (!listed(source)) {
+            // Back under the source's own spelling; where the source's path lies on another
+            // mount of the same folder, under the name it was found at.
+            if (!renamePath(aside, source))
+                renamePath(aside, target);
+            return TargetClearance::IsSource;
+        }
+        if (!resolves(source)) { // a link to the target: the file goes back where it points
+            renamePath(aside, target);
             return TargetClearance::IsSource;
         }
     }

@@ -11,6 +11,8 @@
 // device and inode numbers settles it (exFAT through FUSE gives each spelling its own inode
 // number), so the candidates are the sources whose name, or whose resolved name, equals the
 // target's name ignoring case; ClearOldTarget then asks the file system itself.
+// A source reached through a link to a file is a candidate under the link's own name and the
+// file's; the file system test then watches the link's name in its folder.
 class SourceNames {
 public:
     explicit SourceNames(const QStringList& sources = {});

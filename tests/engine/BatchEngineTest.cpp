@@ -280,11 +280,22 @@ TEST_F(Batch, AListedSourceAtATargetNameIsNeverTouched)
     files.jobs.append({second, 10});
     files.jobs.append({listedInTarget, 10});
     files.listedSources << second << listedInTarget;
-    outcomes.resize(3);
+    // The fourth file's target is where a listed link points.
+    const QString linkedInTarget = targetDir() + "c.out";
+    ASSERT_TRUE(fixtures::writeFile(linkedInTarget, "a linked source"));
+    const QString link = work.filePath("sources/alias.mkv");
+    ASSERT_TRUE(QFile::link(linkedInTarget, link));
+    const QString fourth = work.filePath("sources/c.mkv");
+    ASSERT_TRUE(fixtures::writeFile(fourth, "c"));
+    files.jobs.append({fourth, 10});
+    files.listedSources << link << fourth;
+    outcomes.resize(4);
     engine.start(files);
     ASSERT_TRUE(waitForEnd());
     EXPECT_EQ(outcomes[1], JobOutcome::Failed);
     EXPECT_EQ(readAll(listedInTarget), "a listed source");
+    EXPECT_EQ(outcomes[3], JobOutcome::Failed);
+    EXPECT_EQ(readAll(link), "a linked source");
 }
 
 // The real encoder, two at a time, with progress reported for both files.

@@ -84,3 +84,25 @@ TEST_F(LogFile, ReadOnlyFolderDropsText)
 }
 
 } // namespace
+
+namespace {
+
+// A link at the log's name, to a file or to nowhere, is never followed: no log for the job,
+// and the linked file stays as it was (nor is a file created where a dangling link points).
+TEST_F(LogFile, ALinkAtTheLogsNameIsNeverFollowed)
+{
+    const QString victim = dir.filePath("victim.txt");
+    ASSERT_TRUE(fixtures::writeFile(victim, "precious"));
+    for (const QString& pointsTo : {victim, dir.filePath("not-yet-there")}) {
+        SCOPED_TRACE(pointsTo.toStdString());
+        QFile::remove(logPath());
+        ASSERT_TRUE(QFile::link(pointsTo, logPath()));
+        EncoderLog log(folder());
+        EXPECT_FALSE(log.isOpen());
+        log.append(u"dropped");
+    }
+    EXPECT_EQ(readAll(victim), "precious");
+    EXPECT_FALSE(QFile::exists(dir.filePath("not-yet-there")));
+}
+
+} // namespace

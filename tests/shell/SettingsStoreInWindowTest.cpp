@@ -13,6 +13,8 @@
 #include <QJsonObject>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSpinBox>
+#include <QThread>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -385,3 +387,19 @@ TEST_F(SettingsStoreInWindowFile, UnknownKeysAndValuesSurviveTheSave)
 }
 
 } // namespace
+
+TEST_F(SettingsStoreInWindowFile, SimultaneousConversionsArePulledIntoThisMachinesRange)
+{
+    const int cores = std::max(QThread::idealThreadCount(), 1);
+    const std::pair<QByteArray, int> cases[] = {{"0", 1}, {"-5", 1}, {"1", 1}, {"1000", cores}};
+    for (const auto& [stored, shown] : cases) {
+        SCOPED_TRACE(stored.toStdString());
+        start(mainKeyFile(R"("SimultaneousConversions": )" + stored));
+        EXPECT_EQ(window().edSimultaneous->value(), shown);
+        EXPECT_TRUE(messages().isEmpty());
+        end();
+        EXPECT_EQ(objectAt(settingsFile, mainKeyPath).value("SimultaneousConversions"), QJsonValue(shown));
+    }
+    start(mainKeyFile(R"("OutputAudio": 1)"));
+    EXPECT_EQ(window().edSimultaneous->value(), 1) << "an older file lacks the value";
+}

@@ -26,6 +26,9 @@ void addFiles(MainWindowHarness& harness, const QStringList& paths)
 
 bool startAndWait(TfrmMain& window, int timeoutMilliseconds)
 {
+    window.UpdateActions();
+    if (!window.btnStart->isEnabled())
+        return false;
     window.btnStart->click();
     return waitUntil([&] { return !window.isConverting(); }, timeoutMilliseconds);
 }
@@ -70,18 +73,23 @@ QString logText(const QString& path)
                               (bytes.size() - 2) / 2);
 }
 
-int processesMentioning(const QString& text)
+QList<qint64> processIdsMentioning(const QString& text)
 {
-    int count = 0;
+    QList<qint64> ids;
     const QByteArray needle = text.toUtf8();
     for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
         bool isProcess = false;
-        entry.toInt(&isProcess);
+        const qint64 id = entry.toLongLong(&isProcess);
         QFile cmdline(QStringLiteral("/proc/") + entry + QStringLiteral("/cmdline"));
         if (isProcess && cmdline.open(QIODevice::ReadOnly) && cmdline.readAll().contains(needle))
-            ++count;
+            ids << id;
     }
-    return count;
+    return ids;
+}
+
+int processesMentioning(const QString& text)
+{
+    return int(processIdsMentioning(text).size());
 }
 
 } // namespace runs

@@ -15,7 +15,8 @@ void chooseFormat(TfrmMain& window, const QString& formatName);
 void addFiles(MainWindowHarness& harness, const QStringList& paths);
 
 // Presses Start and returns when the run has ended: its report was shown, or the window
-// was closed. False when the run did not end within the (generous) limit.
+// was closed. False when Start was not enabled or the run did not end within the
+// (generous) limit.
 bool startAndWait(TfrmMain& window, int timeoutMilliseconds = 600000);
 
 // The data rows' file names, in list order (empty for the placeholder row alone).
@@ -31,5 +32,6 @@ QString logText(const QString& path);
 // How many running processes have the text in their command line (encoders working on a
 // test's files, say).
 int processesMentioning(const QString& text);
+QList<qint64> processIdsMentioning(const QString& text);
 
 } // namespace runs
