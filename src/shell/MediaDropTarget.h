@@ -6,10 +6,12 @@
 #include <functional>
 
 class QAbstractItemView;
-class QMimeData;
+class QDropEvent;
 
 // Lets local files and folders be dropped on a list view. A drag is offered the drop cursor
-// only when it carries at least one local file and no conversion is running; a drop hands
+// only when it carries at least one local file and no conversion is running, and always as a
+// copy (a link where no copy is offered), never as a move that would let the source delete
+// its files; a drop hands
 // the local paths on after the drop event has returned, so that the drag source is answered
 // at once and the adding (which runs the event loop) does not happen inside it.
 class MediaDropTarget final : public QObject {
@@ -23,7 +25,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    bool accepts(const QMimeData* data) const;
+    bool accepts(const QDropEvent& event) const;
+    // Accepts the event with the action the list takes, or ignores it.
+    void answer(QDropEvent& event) const;
 
     std::function<bool()> isRunActive_;
     std::function<void(const QStringList&)> dropped_;

@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
@@ -31,16 +32,17 @@ namespace {
 struct DragAnswer {
     bool dragAccepted = false; // the drop cursor is shown
     bool dropAccepted = false;
+    Qt::DropAction action = Qt::IgnoreAction; // what the source is told the drop did
 };
 
 // A drag that enters the list, moves over it and drops the URLs, as the window system
 // delivers it.
-DragAnswer dragAndDrop(QWidget* list, const QList<QUrl>& urls)
+DragAnswer dragAndDrop(QWidget* list, const QList<QUrl>& urls,
+                       Qt::DropActions actions = Qt::CopyAction | Qt::MoveAction | Qt::LinkAction)
 {
     QMimeData data;
     data.setUrls(urls);
     const QPoint at = list->rect().center();
-    const Qt::DropActions actions = Qt::CopyAction | Qt::MoveAction | Qt::LinkAction;
     DragAnswer answer;
     QDragEnterEvent enter(at, actions, &data, Qt::LeftButton, Qt::NoModifier);
     enter.ignore();
@@ -53,6 +55,7 @@ DragAnswer dragAndDrop(QWidget* list, const QList<QUrl>& urls)
     drop.ignore();
     QApplication::sendEvent(list, &drop);
     answer.dropAccepted = drop.isAccepted();
+    answer.action = drop.dropAction();
     return answer;
 }
 
@@ -121,6 +124,31 @@ TEST_F(Drop, DroppedFilesAreAddedInOrderAfterTheListedOnesAndOtherUrlsAreIgnored
     EXPECT_TRUE(answer.dropAccepted);
     expectAfterDrop({path("song.wav"), path("film.mkv")},
                     {notRecognised + path("notes.txt"), alreadyListed + path("song.wav")});
+}
+
+// The list only reads the files: a drop is never taken as a move, after which the source
+// would delete them.
+TEST_F(Drop, ADropIsTakenAsACopyNeverAsAMove)
+{
+    const struct {
+        Qt::DropActions offered;
+        Qt::DropAction taken; // IgnoreAction: refused
+    } cases[] = {
+        {Qt::CopyAction | Qt::MoveAction | Qt::LinkAction, Qt::CopyAction},
+        {Qt::MoveAction | Qt::LinkAction, Qt::LinkAction},
+        {Qt::MoveAction, Qt::IgnoreAction},
+    };
+    for (const auto& c : cases) {
+        window().btnClearClick();
+        const DragAnswer answer = dragAndDrop(list(), fileUrls({path("song.wav")}), c.offered);
+        const bool refused = c.taken == Qt::IgnoreAction;
+        EXPECT_EQ(answer.dragAccepted, !refused) << c.offered;
+        EXPECT_EQ(answer.dropAccepted, !refused) << c.offered;
+        if (!refused)
+            EXPECT_EQ(answer.action, c.taken) << c.offered;
+        expectAfterDrop(refused ? QStringList{} : QStringList{path("song.wav")}, {});
+    }
+    EXPECT_TRUE(QFileInfo::exists(path("song.wav")));
 }
 
 TEST_F(Drop, ADragWithoutLocalFilesIsRefused)
