@@ -19,13 +19,6 @@ const QString kAddDialogFilter = QStringLiteral("Any file (*.*) (*)");
 const QString kAlreadyListedText = QStringLiteral("File is already in list.\n\r");
 const QString kNotRecognisedText = QStringLiteral("Could not recognize file format.\n\r");
 
-QString SkippedInFoldersText(int count)
-{
-    if (count == 1)
-        return QStringLiteral("1 file was skipped because it is not a media file.");
-    return QStringLiteral("%1 files were skipped because they are not media files.").arg(count);
-}
-
 namespace {
 
 // A folder walk that takes longer than this shows its dialog.
@@ -41,6 +34,14 @@ QSet<QString> listedFiles(const MediaGrid& grid)
             listed.insert(CanonicalPath(path));
     }
     return listed;
+}
+
+// The one message that sums up the non-media files found in dropped folders.
+QString skippedInFoldersText(int count)
+{
+    if (count == 1)
+        return QStringLiteral("1 file was skipped because it is not a media file.");
+    return QStringLiteral("%1 files were skipped because they are not media files.").arg(count);
 }
 
 void warn(UserDialogs& dialogs, QWidget* owner, const QString& text)
@@ -114,7 +115,7 @@ int addFiles(MediaGrid& grid, UserDialogs& dialogs, QWidget* owner,
         progress.advance();
     }
     if (skippedInFolders > 0)
-        progress.showMessage([&] { warn(dialogs, owner, SkippedInFoldersText(skippedInFolders)); });
+        progress.showMessage([&] { warn(dialogs, owner, skippedInFoldersText(skippedInFolders)); });
     return added;
 }
 

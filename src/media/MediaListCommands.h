@@ -31,9 +31,6 @@ int AddChosenFiles(MediaGrid& grid, UserDialogs& dialogs, QWidget* owner,
 int AddFiles(MediaGrid& grid, UserDialogs& dialogs, QWidget* owner, const QStringList& paths,
              const MediaProber& inspector);
 
-// The one message that sums up the non-media files found in dropped folders.
-QString SkippedInFoldersText(int count);
-
 // Adds files and folders dropped on the list (or given on the command line) as AddFiles
 // adds chosen files, with two differences: a dropped folder stands for the files beneath it
 // (see ExpandDroppedPaths; the walk runs on a worker thread while the window repaints, and
