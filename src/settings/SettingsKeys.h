@@ -21,5 +21,6 @@ inline const QString audioCodecIndex = QStringLiteral("AudioCodecIndex");
 inline const QString videoQualityIndex = QStringLiteral("VideoQualityIndex");
 inline const QString audioQualityIndex = QStringLiteral("AudioQualityIndex");
 inline const QString simultaneousConversions = QStringLiteral("SimultaneousConversions");
+inline const QString windowGeometry = QStringLiteral("WindowGeometry");
 
 } // namespace SettingsKeys
