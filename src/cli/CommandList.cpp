@@ -6,7 +6,27 @@
 #include "engine/EncoderCommandLine.h"
 #include "engine/TargetClearance.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QSet>
+
+#include <algorithm>
+
+namespace {
+
+// Without touching the file system (nothing runs yet), a target is taken for a source when
+// a source of the same name, ignoring case, stands in the target's folder (after links are
+// resolved): the same file, or another spelling of it on a case-insensitive file system.
+bool mayBeASource(const QString& target, const SourceNames& sources)
+{
+    const QString targetFolder = QDir(QFileInfo(target).absolutePath()).canonicalPath();
+    const QStringList candidates = sources.candidatesFor(target);
+    return std::any_of(candidates.begin(), candidates.end(), [&](const QString& source) {
+        return QFileInfo(source).canonicalPath() == targetFolder;
+    });
+}
+
+} // namespace
 
 CommandList BuildCommandList(const BatchPlan& plan, bool nulSeparated)
 {
@@ -18,7 +38,7 @@ CommandList BuildCommandList(const BatchPlan& plan, bool nulSeparated)
             TargetPathFor(plan.targetDir, job.source, plan.extension),
             [&used](const QString& path) { return used.contains(path.toCaseFolded()); });
         used.insert(target.toCaseFolded());
-        if (!sources.candidatesFor(target).isEmpty()) {
+        if (mayBeASource(target, sources)) {
             WriteStderr(PathBytes(job.source)
                         + ": The target would replace a source file; no command is printed.\n");
             ++list.refused;

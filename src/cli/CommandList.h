@@ -12,8 +12,8 @@
 // (</dev/null): run from `bash < file` it would otherwise eat the commands that follow:
 //   rm -f -- TARGET && ENCODER -i SOURCE OPTIONS... TARGET </dev/null
 // Every path is absolute, so no name can pass for an option. A job whose target could be
-// one of the run's sources under another name gets no command: it is reported on standard
-// error and counted. Commands end with '\n', or with '\0' when nulSeparated.
+// one of the run's sources (the same folder and name, ignoring case) gets no command: it is
+// reported on standard error and counted. Commands end with '\n', or with '\0' when nulSeparated.
 struct CommandList {
     QByteArray text;
     int refused = 0;
