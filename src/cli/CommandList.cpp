@@ -39,7 +39,7 @@ CommandList BuildCommandList(const BatchPlan& plan, bool nulSeparated)
             [&used](const QString& path) { return used.contains(path.toCaseFolded()); });
         used.insert(target.toCaseFolded());
         if (mayBeASource(target, sources)) {
-            WriteStderr(PathBytes(job.source)
+            WriteStderr(PrintablePath(job.source).toUtf8()
                         + ": The target would replace a source file; no command is printed.\n");
             ++list.refused;
             continue;

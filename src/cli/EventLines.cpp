@@ -26,7 +26,7 @@ QString TallyText(const RunTally& tally)
 void EventLines::jobStarted(int job)
 {
     if (!quiet_)
-        line(QStringLiteral("started %1").arg(sourceOf(job)));
+        line(QStringLiteral("started %1").arg(shownSource(job)));
 }
 
 void EventLines::jobFinished(int job, JobOutcome outcome, const RunTally&)
@@ -34,17 +34,17 @@ void EventLines::jobFinished(int job, JobOutcome outcome, const RunTally&)
     switch (outcome) {
     case JobOutcome::Converted:
         if (!quiet_)
-            line(QStringLiteral("converted %1 -> %2").arg(sourceOf(job), targetOf(job)));
+            line(QStringLiteral("converted %1 -> %2").arg(shownSource(job), shownTarget(job)));
         break;
     case JobOutcome::Failed:
         line(failureText(job));
         break;
     case JobOutcome::Stopped:
         if (!quiet_)
-            line(QStringLiteral("interrupted %1").arg(sourceOf(job)));
+            line(QStringLiteral("interrupted %1").arg(shownSource(job)));
         break;
     case JobOutcome::Skipped:
-        line(QStringLiteral("%1: The file is gone; skipped.").arg(sourceOf(job)));
+        line(QStringLiteral("%1: The file is gone; skipped.").arg(shownSource(job)));
         break;
     }
 }

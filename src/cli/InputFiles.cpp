@@ -24,7 +24,7 @@ QString asLine(const QString& warning)
 
 void report(const QString& path, const QString& reason)
 {
-    WriteStderr(PathBytes(path) + ": " + reason.toUtf8() + '\n');
+    WriteStderr(PrintablePath(path).toUtf8() + ": " + reason.toUtf8() + '\n');
 }
 
 class Walk {
@@ -92,7 +92,7 @@ private:
             return;
         }
         taken_.insert(canonical);
-        found_.jobs.append({QFileInfo(path).absoluteFilePath(), float(DurationToSeconds((*row)[4]).value_or(0))});
+        found_.jobs.append({QDir::cleanPath(QFileInfo(path).absoluteFilePath()), float(DurationToSeconds((*row)[4]).value_or(0))});
     }
 
     bool recursive_;

@@ -27,7 +27,6 @@ LiveDisplay::LiveDisplay(const BatchEngine& engine) : RunObserver(engine)
             redraw();
     });
     timer_.start();
-    tally_.total = int(engine.plan().jobs.size());
 }
 
 void LiveDisplay::jobStarted(int job)
@@ -82,8 +81,9 @@ void LiveDisplay::redraw()
     QByteArray screen;
     int lines = 0;
     for (auto it = running_.cbegin(); it != running_.cend(); ++it, ++lines)
-        screen += fitted(QStringLiteral("%1% %2").arg(it.value(), 3).arg(sourceOf(it.key()))) + '\n';
-    QString overall = QStringLiteral("%1 of %2 files done").arg(tally_.converted + tally_.failed).arg(tally_.total);
+        screen += fitted(QStringLiteral("%1% %2").arg(it.value(), 3).arg(shownSource(it.key()))) + '\n';
+    QString overall = QStringLiteral("%1 of %2 files done").arg(tally_.converted + tally_.failed)
+                          .arg(engine_.plan().jobs.size());
     if (const std::optional<double> left = engine_.secondsLeft())
         overall += QStringLiteral(", ") + TimeLeftText(*left) + QStringLiteral(" left");
     screen += fitted(overall) + '\n';

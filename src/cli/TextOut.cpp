@@ -40,6 +40,16 @@ void ReportLine(const QString& text)
     WriteStderr(QByteArrayLiteral("pellora-convert: ") + text.toUtf8() + '\n');
 }
 
+QString PrintablePath(const QString& path)
+{
+    QString printable = path;
+    for (QChar& c : printable) {
+        if (c.category() == QChar::Other_Control)
+            c = u'?';
+    }
+    return printable;
+}
+
 QByteArray PathBytes(const QString& path)
 {
     return QFile::encodeName(path);
