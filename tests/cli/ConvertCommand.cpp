@@ -19,6 +19,9 @@ std::unique_ptr<QProcess> ConvertCommand::start(const QStringList& arguments) co
     auto process = std::make_unique<QProcess>();
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), configHome_.path());
+    // As on a server without a screen: the program must not need one.
+    for (const char* display : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        environment.remove(QString::fromLatin1(display));
     process->setProcessEnvironment(environment);
     process->start(programDir_ + QStringLiteral("pellora-convert"), arguments);
     process->closeWriteChannel();

@@ -8,8 +8,9 @@
 
 #include <memory>
 
-// The real pellora-convert, run as a user runs it: its own program folder, a settings
-// folder of the test's own (XDG_CONFIG_HOME), and its output collected.
+// The real pellora-convert, run as a user runs it on a machine without a display: its own
+// program folder, a settings folder of the test's own (XDG_CONFIG_HOME), and its output
+// collected.
 struct ConvertOutcome {
     bool ended = false; // false when it did not end within the (generous) limit
     int exitCode = -1;
