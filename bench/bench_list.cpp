@@ -1,5 +1,5 @@
-// The list with thousands of files: adding 2,000 files through the Add command and removing
-// them all again through Remove, on a shown window. Measures the total times and the longest
+// The list with thousands of files: adding 2,000 files through the Add command, removing
+// them all again through Remove, and dropping their folder on the list, on a shown window. Measures the total times and the longest
 // stretch in which the window's event loop did not run (it repaints and answers only then).
 #include "media/MediaGrid.h"
 #include "media/MediaListCommands.h"
@@ -170,6 +170,14 @@ int main(int argc, char** argv)
         report("Remove (all rows selected)", removeMs, watch.stop());
         std::printf("  rows left %d, list empty: %s\n", grid->RowCount() - 1,
                     grid->IsEmptyList() ? "yes" : "no");
+
+        watch.start();
+        clock.start();
+        AddDroppedFiles(*grid, dialogs, &window, {folder.path()}, inspector);
+        const double dropMs = static_cast<double>(clock.nsecsElapsed()) / 1e6;
+        report("Drop (walk, probe, list)", dropMs, watch.stop());
+        std::printf("  rows listed %d (the folder also holds the original), warnings %d\n",
+                    grid->RowCount() - 1, dialogs.messages);
         app.quit();
     });
     return app.exec();

@@ -31,5 +31,14 @@ int AddChosenFiles(MediaGrid& grid, UserDialogs& dialogs, QWidget* owner,
 int AddFiles(MediaGrid& grid, UserDialogs& dialogs, QWidget* owner, const QStringList& paths,
              const MediaProber& inspector);
 
+// Adds files and folders dropped on the list (or given on the command line) as AddFiles
+// adds chosen files, with two differences: a dropped folder stands for the files beneath it
+// (see ExpandDroppedPaths; the walk runs on a worker thread while the window repaints, and
+// one that takes longer than a moment can be cancelled, which adds nothing), and
+// the non-media files found in folders get no box each but one message at the end that
+// counts them. Returns the number of rows added.
+int AddDroppedFiles(MediaGrid& grid, UserDialogs& dialogs, QWidget* owner,
+                    const QStringList& paths, const MediaProber& inspector);
+
 // Remove: deletes the selected rows. Closing the preview first is the caller's part.
 void RemoveSelectedRows(MediaGrid& grid);

@@ -21,6 +21,7 @@ inline const QString audioCodecIndex = QStringLiteral("AudioCodecIndex");
 inline const QString videoQualityIndex = QStringLiteral("VideoQualityIndex");
 inline const QString audioQualityIndex = QStringLiteral("AudioQualityIndex");
 inline const QString simultaneousConversions = QStringLiteral("SimultaneousConversions");
+inline const QString windowGeometry = QStringLiteral("WindowGeometry");
 
 // In customVideoKey and customAudioKey: list positions, and the bit rate in kbit/s.
 inline const QString frameSize = QStringLiteral("FrameSize");

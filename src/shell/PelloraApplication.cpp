@@ -1,5 +1,6 @@
 #include "shell/PelloraApplication.h"
 
+#include "platform/DesktopEntry.h"
 #include "shell/GuardedHandler.h"
 
 PelloraApplication::PelloraApplication(int& argc, char** argv, UserDialogs& dialogs)
@@ -8,6 +9,8 @@ PelloraApplication::PelloraApplication(int& argc, char** argv, UserDialogs& dial
     setApplicationName(QStringLiteral("pellora-media-converter"));
     setApplicationDisplayName(QStringLiteral("Pellora Media Converter"));
     setApplicationVersion(QStringLiteral("0.9"));
+    // Lets the desktop match the window (a Wayland app id, say) to the installed entry.
+    setDesktopFileName(kDesktopEntryId);
 }
 
 bool PelloraApplication::notify(QObject* receiver, QEvent* event)

@@ -90,11 +90,19 @@ QPixmap programLogo()
 
 QPixmap windowIcon()
 {
-    QPixmap pixmap = transparentCanvas(64, 64);
-    QPainter painter(&pixmap);
+    return QPixmap::fromImage(markImage(64));
+}
+
+QImage markImage(int size)
+{
+    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
-    drawMark(painter, QRectF(2, 2, 60, 60));
-    return pixmap;
+    // A margin of a thirty-second of the size on every side, 2 pixels at 64.
+    const qreal margin = size / 32.0;
+    drawMark(painter, QRectF(margin, margin, size - 2 * margin, size - 2 * margin));
+    return image;
 }
 
 QPixmap playGlyph()

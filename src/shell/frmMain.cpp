@@ -40,6 +40,7 @@ TfrmMain::TfrmMain(const MainWindowContext& context, QWidget* parent)
     setMinimumSize(minimumClientSize);
     ArrangeRegions();
     ConnectHandlers();
+    SetUpDesktopIntegration();
     RunGuarded(dialogs(), this, [this] { FormCreate(); });
 
     // The Start rule runs whenever the event loop has nothing left to do.
@@ -86,6 +87,8 @@ void TfrmMain::showEvent(QShowEvent* event)
     if (shownOnce_)
         return;
     shownOnce_ = true;
+    if (geometryRestored_)
+        return;
     if (const QScreen* screen = this->screen()) {
         QRect frame = frameGeometry();
         frame.moveCenter(screen->availableGeometry().center());
@@ -149,6 +152,8 @@ void TfrmMain::UpdateActions()
 void TfrmMain::EnterBusyState()
 {
     busy_ = true;
+    filesAtRunStart_ = ListedFileCount();
+    runNotifier_.runStarted();
     btnStop->setEnabled(true);
     btnPause->setEnabled(true);
     edSimultaneous->setEnabled(false);
@@ -161,6 +166,7 @@ void TfrmMain::EnterBusyState()
 void TfrmMain::EnterIdleState()
 {
     busy_ = false;
+    runNotifier_.runEnded(RunOutcome::Abandoned, 0); // no-op when the run has reported its end
     btnStart->setEnabled(true);
     btnStop->setEnabled(false);
     btnPause->setEnabled(false);

@@ -7,6 +7,7 @@
 #include "platform/Playback.h"
 #include "presets/PresetCatalogue.h"
 #include "preview/PreviewPanel.h"
+#include "shell/RunNotifier.h"
 
 #include <QEvent>
 #include <QString>
@@ -61,6 +62,9 @@ public:
     void btnAddClick();
     void btnRemoveClick();
     void btnClearClick();
+    // Files and folders from outside the program (dropped on the list, named on the command
+    // line), added as AddDroppedFiles adds them; ignored during a run.
+    void AddFilesFromOutside(const QStringList& paths);
 
     // ---- preset catalogue
     void LoadPresets();
@@ -228,6 +232,10 @@ private:
     void ArrangeProgressPanel();
     void RefillQualities(const QString& sectionName, const QComboBox* codecs, QComboBox* qualities);
     void ChooseCustomQuality(QDialog* advancedDialog, QComboBox* quality);
+    // ---- the desktop: drops on the list, and what the desktop is told about runs
+    void SetUpDesktopIntegration();
+    void NoticeRunEnded();
+    int ListedFileCount() const;
     void ApplyStreamRule(QCheckBox* output, QCheckBox* copy,
                          std::initializer_list<QWidget*> codecControls);
     MainWindowContext context_;
@@ -252,4 +260,7 @@ private:
     bool busy_ = false;
     bool closingDuringRun_ = false;
     bool shownOnce_ = false;
+    bool geometryRestored_ = false; // the window was put where it was at the last end
+    RunNotifier runNotifier_{this};
+    int filesAtRunStart_ = 0;
 };

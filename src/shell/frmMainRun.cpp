@@ -172,8 +172,10 @@ int TfrmMain::RowOfJob(int job) const
 // The overall bar shows its percentage and, once the run can be estimated, the time left.
 void TfrmMain::ShowOverallProgress(int percent)
 {
-    if (percent >= 0)
+    if (percent >= 0) {
         prgFul->setValue(ShownBarPosition(percent));
+        runNotifier_.progressChanged(ShownBarPosition(percent) / 100.0);
+    }
     const std::optional<double> left = batch_.secondsLeft();
     prgFul->setFormat(left ? plainBarFormat + QStringLiteral(" - ") + TimeLeftText(*left)
                                  + QStringLiteral(" left")
@@ -208,6 +210,7 @@ void TfrmMain::FinishRun()
     }
     runTimer_->stop();
     prgFul->setFormat(plainBarFormat);
+    NoticeRunEnded(); // before the report box, which waits for the user
     dialogs().showMessage(this, caption, message, icon);
     prgCur->setValue(0);
     prgFul->setValue(0);

@@ -5,6 +5,7 @@
 #include "settings/SettingsAccess.h"
 #include "settings/SettingsKeys.h"
 #include "settings/SettingsPanelRules.h"
+#include "shell/WindowGeometry.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -62,6 +63,13 @@ void TfrmMain::LoadSettings()
         // A value stored on a machine with more cores is pulled into this one's range.
         if (key.ValueExists(simultaneousConversions))
             edSimultaneous->setValue(key.ReadInteger(simultaneousConversions));
+        if (key.ValueExists(windowGeometry)) {
+            if (const std::optional<QRect> place = UsableGeometry(key.ReadString(windowGeometry))) {
+                move(place->topLeft());
+                resize(place->size());
+                geometryRestored_ = true;
+            }
+        }
     });
 }
 
@@ -81,5 +89,9 @@ void TfrmMain::SaveSettings()
         key.WriteInteger(videoQualityIndex, cbVideoQuality->currentIndex());
         key.WriteInteger(audioQualityIndex, cbAudioQuality->currentIndex());
         key.WriteInteger(simultaneousConversions, edSimultaneous->value());
+        // A window that was never shown has no place of its own to keep; a maximized or full
+        // screen one keeps the place it had before.
+        if (shownOnce_ && !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+            key.WriteString(windowGeometry, GeometryText(*this));
     });
 }

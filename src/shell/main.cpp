@@ -2,11 +2,15 @@
 #include "platform/QtUserDialogs.h"
 #include "settings/frmAdvAudio.h"
 #include "settings/frmAdvVideo.h"
+#include "shell/CommandLineFiles.h"
 #include "shell/GuardedHandler.h"
 #include "shell/LookAndFeel.h"
 #include "shell/PelloraApplication.h"
 #include "shell/frmAboutBox.h"
 #include "shell/frmMain.h"
+
+#include <QDir>
+#include <QTimer>
 
 #include <memory>
 
@@ -27,6 +31,13 @@ int main(int argc, char** argv)
         frmMain->SetAboutBox(frmAboutBox.get());
         frmMain->SetAdvancedDialogs(frmAdvVideo.get(), frmAdvAudio.get());
         frmMain->show();
+        // Files named on the command line are added once the window shows, as if dropped.
+        const QStringList files = FilesFromCommandLine(QApplication::arguments(), QDir::currentPath());
+        if (!files.isEmpty()) {
+            QTimer::singleShot(0, frmMain.get(), [&frmMain, files, &dialogs] {
+                RunGuarded(dialogs, frmMain.get(), [&] { frmMain->AddFilesFromOutside(files); });
+            });
+        }
         application.exec();
         // Destroyed in the reverse order, the main window last; each writes its settings.
         frmAdvAudio.reset();

@@ -166,7 +166,8 @@ TEST(SettingsStoreInWindow, FirstStartShowsTheVideoFolderAndWritesAllValuesOnlyA
     }
     const QJsonObject mainKey = objectAt(harness.settingsFile(), mainKeyPath);
     EXPECT_EQ(mainKey.value("TargetDir"), QJsonValue(QDir::homePath() + "/Pellora Films"));
-    EXPECT_EQ(mainKey.size(), 13) << "eleven values and the two dialog keys";
+    EXPECT_TRUE(mainKey.value("WindowGeometry").isString());
+    EXPECT_EQ(mainKey.size(), 14) << "twelve values and the two dialog keys";
     EXPECT_TRUE(harness.dialogs.messages.isEmpty());
 }
 

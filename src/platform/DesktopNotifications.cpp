@@ -1,0 +1,23 @@
+#include "platform/DesktopNotifications.h"
+
+#include "platform/DesktopEntry.h"
+
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QGuiApplication>
+#include <QVariantMap>
+
+void SendDesktopNotification(const QString& summary, const QString& body)
+{
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected())
+        return;
+    QDBusMessage call = QDBusMessage::createMethodCall(
+        QStringLiteral("org.freedesktop.Notifications"), QStringLiteral("/org/freedesktop/Notifications"),
+        QStringLiteral("org.freedesktop.Notifications"), QStringLiteral("Notify"));
+    const QVariantMap hints{{QStringLiteral("desktop-entry"), kDesktopEntryId}};
+    constexpr int kServerDefaultTimeout = -1;
+    call << QGuiApplication::applicationDisplayName() << 0u << kDesktopEntryId << summary << body
+         << QStringList() << hints << kServerDefaultTimeout;
+    bus.send(call);
+}
