@@ -5,6 +5,8 @@
 // at a time against itself with <cores>, for the speed-up; and the window's own CPU time
 // while the encoders run, as a share of theirs.
 // Run on the offscreen platform: QT_QPA_PLATFORM=offscreen build/bench/bench_batch
+#include "AudioBatchFiles.h"
+
 #include "engine/ConversionTargets.h"
 #include "engine/EncoderCommandLine.h"
 #include "platform/JsonSettingsStore.h"
@@ -31,7 +33,7 @@
 
 namespace {
 
-constexpr int fileCount = 16;
+constexpr int fileCount = bench::audioBatchFiles;
 constexpr int rounds = 3;
 const QString programDir = QStringLiteral(PELLORA_PROGRAM_DIR "/");
 const QString formatName = QStringLiteral("MP3 audio");
@@ -46,22 +48,6 @@ public:
     QStringList chooseFilesToOpen(QWidget*, const QString&, const QString&) override { return files; }
     std::optional<QString> chooseFolder(QWidget*, const QString&, const QString&) override { return {}; }
 };
-
-QStringList makeFiles(const QTemporaryDir& folder)
-{
-    QStringList files;
-    for (int index = 0; index < fileCount; ++index) {
-        files << folder.filePath(QStringLiteral("tone %1.wav").arg(index, 2, 10, QLatin1Char('0')));
-        QProcess ffmpeg;
-        ffmpeg.start(programDir + "Engine.dll",
-                     {"-nostdin", "-y", "-loglevel", "error", "-f", "lavfi", "-i",
-                      QStringLiteral("sine=frequency=%1:sample_rate=44100:duration=30").arg(300 + index),
-                      "-ac", "2", files.last()});
-        if (!ffmpeg.waitForFinished(60000) || ffmpeg.exitCode() != 0)
-            return {};
-    }
-    return files;
-}
 
 QString quoted(const QString& argument)
 {
@@ -132,7 +118,7 @@ int main(int argc, char** argv)
     const bool haveParallel = !QStandardPaths::findExecutable(QStringLiteral("parallel")).isEmpty();
 
     QTemporaryDir sources, targets, scripts;
-    const QStringList files = makeFiles(sources);
+    const QStringList files = bench::makeAudioBatch(programDir, sources.path() + u'/');
     if (files.isEmpty()) {
         std::fprintf(stderr, "could not make the tones with %sEngine.dll\n", qPrintable(programDir));
         return 1;

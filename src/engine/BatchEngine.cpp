@@ -33,6 +33,7 @@ struct BatchEngine::Running {
     int job = 0;
     QString staged; // where the encoder writes, inside the run's private folder
     float reachedSeconds = 0;
+    bool stopped = false; // Stop reached this job's encoder
     EncoderWriteErrorWatch writeErrors;
     std::unique_ptr<EncoderJob> encoder;
 };
@@ -73,10 +74,20 @@ void BatchEngine::requestStop()
     setPaused(false);
     state_.RequestStop();
     for (const auto& running : active_) {
+        running->stopped = true;
         if (!running->encoder->stop())
             state_.RecordFailure(stopFailedLabel);
     }
     state_.stopIssued = true;
+}
+
+void BatchEngine::interrupt()
+{
+    if (!running_)
+        return;
+    nextJob_ = int(plan_.jobs.size());
+    requestStop();
+    QMetaObject::invokeMethod(this, &BatchEngine::launchMore, Qt::QueuedConnection);
 }
 
 void BatchEngine::setPaused(bool paused)
@@ -149,8 +160,8 @@ void BatchEngine::launch(int job)
         emit jobFinished(job, JobOutcome::Skipped);
         return;
     }
-    emit jobStarted(job);
     const QString target = claimTarget(job);
+    emit jobStarted(job);
     if (!staging_->isValid() || ClearOldTarget(target, sourceNames_) != TargetClearance::Clear) {
         state_.doneSeconds += file.seconds;
         fail(job);
@@ -215,6 +226,12 @@ void BatchEngine::jobEnded(EncoderJob* encoder, bool succeeded)
     const int job = running->job;
     state_.doneSeconds += plan_.jobs[job].seconds;
     const QByteArray staged = QFile::encodeName(running->staged);
+    if (running->stopped && !plan_.keepStoppedTargets) {
+        ::unlink(staged.constData());
+        emit jobFinished(job, JobOutcome::Stopped);
+        launchMore();
+        return;
+    }
     bool converted = succeeded && !running->writeErrors.sawWriteError();
     if (converted && QFileInfo::exists(running->staged))
         converted = ::rename(staged.constData(), QFile::encodeName(targets_[job]).constData()) == 0;

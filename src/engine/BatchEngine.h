@@ -34,12 +34,16 @@ struct BatchPlan {
     int simultaneous = 1;       // how many encoders may run at once
     QList<BatchJob> jobs;       // in the order they start
     QStringList listedSources;  // every file the user listed: never deleted or written
+    // What a job ended by Stop leaves: its file at the target (the window, where Stop means
+    // "finish early"), or nothing (a terminal's Ctrl-C, where a cut file is of no use).
+    bool keepStoppedTargets = true;
 };
 
 enum class JobOutcome {
     Converted, // the encoder succeeded, or was ended by Stop; its file is at the target
     Failed,    // the row stays in the list and the run reports errors
     Skipped,   // the source was gone when its turn came: the row stays, no error
+    Stopped,   // ended by Stop in a plan that keeps no stopped targets: nothing was written
 };
 
 // A conversion run of many files, up to plan.simultaneous encoders at once, driven by the
@@ -65,6 +69,10 @@ public:
     // the run goes on with the next files. A paused run is resumed first.
     void requestStop();
 
+    // Stop for the whole run: every running encoder is asked to end and no further job
+    // starts; finished() follows once they have ended. Jobs never started get no event.
+    void interrupt();
+
     // Suspends every running encoder (its whole group) and starts no further job, and the
     // time-left clock stands still; false continues them.
     void setPaused(bool paused);
@@ -86,7 +94,7 @@ public:
     std::optional<double> secondsLeft() const;
 
 signals:
-    void jobStarted(int job);
+    void jobStarted(int job); // targetOf(job) is known from here on
     // The job's progress bar position (a percentage that may exceed 100) and the run's.
     void progressChanged(int job, int jobPercent, int runPercent);
     void jobFinished(int job, JobOutcome outcome);

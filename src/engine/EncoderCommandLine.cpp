@@ -1,10 +1,9 @@
 #include "engine/EncoderCommandLine.h"
 
 #include "presets/PresetCatalogue.h"
+#include "presets/PresetChoices.h"
 
 namespace {
-
-const QString customQualityText = QStringLiteral("Custom");
 
 // "switch value " when the combo box has a real entry selected: position 0 holds
 // "Original" or "Default", which leave the encoder's own choice in place.
@@ -61,7 +60,7 @@ void appendStream(QString& text, const CatalogueNode& section, const StreamChoic
     // The Custom entry is appended after the codec's quality entries, so a position at or
     // past their count stands for it; only its exact text makes the custom values apply.
     if (stream.quality.index >= codec.childCount()) {
-        if (stream.quality.text == customQualityText)
+        if (stream.quality.text == customQualityEntry)
             appendCustom(text);
         return;
     }

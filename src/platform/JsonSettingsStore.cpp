@@ -66,7 +66,10 @@ std::optional<ReadResult> readTree(const QString& path, qint64 maxBytes)
 
 } // namespace
 
-JsonSettingsStore::JsonSettingsStore(QString filePath) : filePath_(std::move(filePath)) {}
+JsonSettingsStore::JsonSettingsStore(QString filePath, Mode mode)
+    : filePath_(std::move(filePath)), mode_(mode)
+{
+}
 
 QString JsonSettingsStore::userFilePath()
 {
@@ -87,7 +90,9 @@ std::unique_ptr<SettingsKey> JsonSettingsStore::OpenKey(const QString& keyPath, 
     if (damage.isEmpty())
         damage = keyPathDamage(read->root, pathParts);
 
-    JsonSettingsKey::Options options{access, maxFileBytes, true};
+    if (mode_ == Mode::ReadOnly)
+        access = KeyAccess::Read;
+    JsonSettingsKey::Options options{access, maxFileBytes, mode_ == Mode::ReadWrite};
     if (!damage.isEmpty()) {
         read->root = {};
         options.mayReplaceFile = setAsideDamagedFile(damage);
@@ -97,6 +102,14 @@ std::unique_ptr<SettingsKey> JsonSettingsStore::OpenKey(const QString& keyPath, 
 
 bool JsonSettingsStore::setAsideDamagedFile(const QString& reason)
 {
+    if (mode_ == Mode::ReadOnly) {
+        if (!std::exchange(damageReported_, true))
+            pendingProblem_ = QStringLiteral("The settings file \"%1\" could not be read (%2). "
+                                             "The default settings are used and the file is "
+                                             "left as it is.")
+                                  .arg(filePath_, reason);
+        return false;
+    }
     const QString keptPath = filePath_ + QStringLiteral(".bad");
     std::error_code renameError;
     // Replaces an older .bad file at once; the newest damaged file is the one worth keeping.

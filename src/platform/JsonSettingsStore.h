@@ -14,6 +14,9 @@
 // "<file>.bad" before anything can overwrite it, reported once through
 // TakeStorageProblem(), and treated as empty, so that the program starts with defaults.
 //
+// A store opened as ReadOnly (the terminal program, which must never change what the window
+// keeps) leaves a damaged file where it is and only reports it; its keys refuse writes.
+//
 // A key object holds the tree as it was when the key was opened; keys are opened one at a
 // time (one load or save after the other), as the program does.
 class JsonSettingsStore final : public SettingsStore {
@@ -24,7 +27,9 @@ public:
     // damaged file, and writes that would make the file bigger are refused.
     static constexpr qint64 maxFileBytes = 4 * 1024 * 1024;
 
-    explicit JsonSettingsStore(QString filePath);
+    enum class Mode { ReadWrite, ReadOnly };
+
+    explicit JsonSettingsStore(QString filePath, Mode mode = Mode::ReadWrite);
 
     // ${XDG_CONFIG_HOME:-$HOME/.config}/pellora/settings.json, from the environment as it
     // is at the moment of the call.
@@ -40,6 +45,7 @@ private:
     bool setAsideDamagedFile(const QString& reason);
 
     QString filePath_;
+    Mode mode_;
     QString pendingProblem_;
     bool damageReported_ = false;
 };

@@ -3,7 +3,7 @@
 #include <QString>
 
 // Where the program keeps its settings in the per-user settings tree, and the names of the
-// main window's values. The advanced dialogs name their own values.
+// values of the main window and of the advanced dialogs.
 namespace SettingsKeys {
 
 inline const QString mainKey = QStringLiteral("Software\\Pellora\\MediaConverter");
@@ -22,5 +22,13 @@ inline const QString videoQualityIndex = QStringLiteral("VideoQualityIndex");
 inline const QString audioQualityIndex = QStringLiteral("AudioQualityIndex");
 inline const QString simultaneousConversions = QStringLiteral("SimultaneousConversions");
 inline const QString windowGeometry = QStringLiteral("WindowGeometry");
+
+// In customVideoKey and customAudioKey: list positions, and the bit rate in kbit/s.
+inline const QString frameSize = QStringLiteral("FrameSize");
+inline const QString frameRate = QStringLiteral("FrameRate");
+inline const QString aspect = QStringLiteral("Aspect");
+inline const QString sampleRate = QStringLiteral("SampFreq");
+inline const QString channels = QStringLiteral("ChannelsNum");
+inline const QString bitrate = QStringLiteral("Bitrate");
 
 } // namespace SettingsKeys

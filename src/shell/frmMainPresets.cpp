@@ -1,6 +1,8 @@
 // Loading the preset catalogue and filling combo boxes from it.
 #include "shell/frmMain.h"
 
+#include "presets/PresetChoices.h"
+
 #include <QComboBox>
 
 void TfrmMain::LoadPresets()
@@ -38,11 +40,7 @@ void TfrmMain::FillComboFromNode(const CatalogueNode& node, QComboBox* combo)
     if (node.isNull() || !combo)
         return;
     combo->clear();
-    node.forEachChild([combo](const CatalogueNode& child) {
-        QString name;
-        if (GetAttributeText(child, QStringLiteral("name"), name))
-            combo->addItem(name);
-    });
+    combo->addItems(EntryNames(node));
 }
 
 void TfrmMain::FillQualityCombo(int formatPosition, const QString& sectionName, QComboBox* combo,

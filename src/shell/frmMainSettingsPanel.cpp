@@ -2,6 +2,7 @@
 // enabling rule of each stream's controls.
 #include "shell/frmMain.h"
 
+#include "presets/PresetChoices.h"
 #include "platform/UserDialogs.h"
 #include "settings/SettingsPanelRules.h"
 #include "settings/frmAdvAudio.h"
@@ -16,12 +17,6 @@
 
 #include <algorithm>
 #include <iterator>
-
-namespace {
-
-const QString customEntry = QStringLiteral("Custom");
-
-} // namespace
 
 void TfrmMain::cbFormatChange()
 {
@@ -65,7 +60,7 @@ void TfrmMain::RefillQualities(const QString& sectionName, const QComboBox* code
 {
     FillQualityCombo(cbFormat->currentIndex(), sectionName, qualities, codecs->currentIndex());
     if (qualities->count() == 0)
-        qualities->addItem(customEntry);
+        qualities->addItem(customQualityEntry);
     qualities->setCurrentIndex(0);
 }
 
@@ -107,9 +102,9 @@ void TfrmMain::ChooseCustomQuality(QDialog* advancedDialog, QComboBox* quality)
 {
     if (!advancedDialog || advancedDialog->exec() != QDialog::Accepted)
         return;
-    int custom = quality->findText(customEntry, Qt::MatchFixedString);
+    int custom = quality->findText(customQualityEntry, Qt::MatchFixedString);
     if (custom < 0) {
-        quality->addItem(customEntry);
+        quality->addItem(customQualityEntry);
         custom = quality->count() - 1;
     }
     quality->setCurrentIndex(custom);

@@ -1,6 +1,7 @@
 // Restoring the settings panel at start and writing it at the end.
 #include "shell/frmMain.h"
 
+#include "presets/PresetChoices.h"
 #include "settings/SettingsAccess.h"
 #include "settings/SettingsKeys.h"
 #include "settings/SettingsPanelRules.h"
@@ -13,14 +14,12 @@
 
 namespace {
 
-const QString customEntry = QStringLiteral("Custom");
-
 // A stored quality position at or beyond the list's end stands for the Custom entry, which
 // was appended after the codec's presets when the user chose it.
 void RestoreQualityPosition(QComboBox* quality, int position)
 {
     if (position >= quality->count())
-        quality->addItem(customEntry);
+        quality->addItem(customQualityEntry);
     quality->setCurrentIndex(position);
 }
 

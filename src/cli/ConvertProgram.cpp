@@ -1,0 +1,132 @@
+#include "cli/ConvertProgram.h"
+
+#include "cli/CatalogueTree.h"
+#include "cli/CommandList.h"
+#include "cli/ConvertOptions.h"
+#include "cli/ConvertRun.h"
+#include "cli/InputFiles.h"
+#include "cli/OutputChoice.h"
+#include "cli/StoredChoices.h"
+#include "cli/TextOut.h"
+#include "cli/UsageError.h"
+#include "engine/ConversionTargets.h"
+#include "engine/EncoderCommandLine.h"
+#include "platform/JsonSettingsStore.h"
+#include "platform/LibavMediaProber.h"
+#include "presets/PresetCatalogue.h"
+#include "presets/PresetChoices.h"
+#include "settings/SettingsPanelRules.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QThread>
+
+#include <cerrno>
+#include <cstring>
+
+#include <unistd.h>
+
+namespace {
+
+constexpr int maxJobs = 256;
+
+void loadCatalogue(PresetCatalogue& catalogue, const QString& path)
+{
+    if (!QFileInfo(path).isFile() || !QFileInfo(path).isReadable())
+        throw StartError{QStringLiteral("The catalogue \"%1\" is missing or cannot be read.").arg(path)};
+    if (!catalogue.load(path))
+        throw StartError{QStringLiteral("The catalogue \"%1\" is damaged: it is not well-formed XML.").arg(path)};
+    if (FormatNames(catalogue).isEmpty())
+        throw StartError{QStringLiteral("The catalogue \"%1\" is damaged: it holds no formats.").arg(path)};
+}
+
+int chooseJobs(const ConvertRequest& request)
+{
+    if (!request.jobs)
+        return std::max(QThread::idealThreadCount(), 1);
+    bool isNumber = false;
+    const int jobs = request.jobs->toInt(&isNumber);
+    if (!isNumber || jobs < 1 || jobs > maxJobs)
+        throw UsageError{QStringLiteral("--jobs \"%1\" is not a number from 1 to %2.").arg(*request.jobs).arg(maxJobs)};
+    return jobs;
+}
+
+// The existing, writable target folder as an absolute path ending with '/'; made when
+// missing, as the window does.
+QString prepareTargetFolder(const ConvertRequest& request, const StoredChoices& stored)
+{
+    std::optional<QString> given = request.targetDir ? request.targetDir : stored.targetDir;
+    if (!given)
+        given = DefaultTargetFolder();
+    const QString folder = given ? TrimTargetFolder(*given) : QString();
+    if (folder.isEmpty())
+        throw UsageError{QStringLiteral("No target folder is set: give one with --target.")};
+    const QString absolute = QDir::cleanPath(QDir::current().absoluteFilePath(folder));
+    if (!QFileInfo(absolute).isDir() && !QDir().mkpath(absolute))
+        throw StartError{QStringLiteral("The target folder \"%1\" cannot be made.").arg(absolute)};
+    if (::access(PathBytes(absolute).constData(), W_OK | X_OK) != 0)
+        throw StartError{QStringLiteral("The target folder \"%1\" cannot be written: %2.")
+                             .arg(absolute, QString::fromLocal8Bit(std::strerror(errno)))};
+    return absolute == u'/' ? absolute : absolute + u'/';
+}
+
+ConvertRun::Display chooseDisplay(const ConvertRequest& request)
+{
+    if (request.json)
+        return ConvertRun::Display::Json;
+    if (request.quiet)
+        return ConvertRun::Display::Quiet;
+    return ::isatty(STDERR_FILENO) ? ConvertRun::Display::Live : ConvertRun::Display::Lines;
+}
+
+int runRequest(const ConvertRequest& request, const QString& programDir)
+{
+    PresetCatalogue catalogue;
+    loadCatalogue(catalogue, request.catalogue.value_or(programDir + QStringLiteral("presets.xml")));
+    if (request.listPresets) {
+        WriteStdout(CatalogueTree(catalogue));
+        return ExitStatus::converted;
+    }
+
+    JsonSettingsStore store(JsonSettingsStore::userFilePath(), JsonSettingsStore::Mode::ReadOnly);
+    QStringList problems;
+    const StoredChoices stored = ReadStoredChoices(store, problems);
+    for (const QString& problem : problems)
+        ReportLine(problem);
+
+    const OutputChoice output = ChooseOutput(catalogue, request, stored);
+    BatchPlan plan;
+    plan.programDir = programDir;
+    plan.options = BuildEncoderArguments(catalogue, output.settings);
+    plan.extension = output.extension;
+    plan.simultaneous = chooseJobs(request);
+    plan.targetDir = prepareTargetFolder(request, stored);
+
+    const LibavMediaProber prober;
+    const InputFiles inputs = CollectInputs(request.inputs, request.recursive, prober);
+    plan.jobs = inputs.jobs;
+    for (const BatchJob& job : plan.jobs)
+        plan.listedSources.append(job.source);
+
+    if (request.printCommands) {
+        const CommandList commands = BuildCommandList(plan, request.nulSeparated);
+        WriteStdout(commands.text);
+        return inputs.refused + commands.refused > 0 ? ExitStatus::someFailed : ExitStatus::converted;
+    }
+    return ConvertRun::run(plan, chooseDisplay(request), inputs.refused);
+}
+
+} // namespace
+
+int RunConvertProgram(const QStringList& arguments, const QString& programDir)
+{
+    try {
+        return runRequest(ParseConvertOptions(arguments), programDir);
+    } catch (const UsageError& error) {
+        ReportLine(error.text);
+        return ExitStatus::usage;
+    } catch (const StartError& error) {
+        ReportLine(error.text);
+        return ExitStatus::someFailed;
+    }
+}

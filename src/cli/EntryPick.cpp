@@ -1,0 +1,24 @@
+#include "cli/EntryPick.h"
+
+#include "cli/UsageError.h"
+
+int PickEntry(const QStringList& entries, const QString& given, const QString& optionName)
+{
+    const QString wanted = given.trimmed();
+    for (int position = 0; position < entries.size(); ++position) {
+        if (entries[position].compare(wanted, Qt::CaseInsensitive) == 0)
+            return position;
+    }
+    bool isNumber = false;
+    const int position = wanted.toInt(&isNumber);
+    if (isNumber && position >= 0 && position < entries.size())
+        return position;
+
+    QStringList valid;
+    for (int index = 0; index < entries.size(); ++index)
+        valid.append(QStringLiteral("%1 \"%2\"").arg(index).arg(entries[index]));
+    throw UsageError{entries.isEmpty()
+                         ? QStringLiteral("--%1 \"%2\": there is nothing to choose here.").arg(optionName, given)
+                         : QStringLiteral("--%1 \"%2\" is not one of: %3.")
+                               .arg(optionName, given, valid.join(QStringLiteral(", ")))};
+}

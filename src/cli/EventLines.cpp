@@ -1,0 +1,56 @@
+#include "cli/EventLines.h"
+
+#include "cli/TextOut.h"
+
+namespace {
+
+void line(const QString& text)
+{
+    WriteStderr(text.toUtf8() + '\n');
+}
+
+} // namespace
+
+QString TallyText(const RunTally& tally)
+{
+    QString text = QStringLiteral("%1 of %2 files converted").arg(tally.converted).arg(tally.total);
+    if (tally.failed > 0)
+        text += QStringLiteral(", %1 failed").arg(tally.failed);
+    if (tally.refused > 0)
+        text += QStringLiteral(", %1 refused").arg(tally.refused);
+    if (tally.interrupted)
+        text += QStringLiteral(", interrupted");
+    return text + u'.';
+}
+
+void EventLines::jobStarted(int job)
+{
+    if (!quiet_)
+        line(QStringLiteral("started %1").arg(shownSource(job)));
+}
+
+void EventLines::jobFinished(int job, JobOutcome outcome, const RunTally&)
+{
+    switch (outcome) {
+    case JobOutcome::Converted:
+        if (!quiet_)
+            line(QStringLiteral("converted %1 -> %2").arg(shownSource(job), shownTarget(job)));
+        break;
+    case JobOutcome::Failed:
+        line(failureText(job));
+        break;
+    case JobOutcome::Stopped:
+        if (!quiet_)
+            line(QStringLiteral("interrupted %1").arg(shownSource(job)));
+        break;
+    case JobOutcome::Skipped:
+        line(QStringLiteral("%1: The file is gone; skipped.").arg(shownSource(job)));
+        break;
+    }
+}
+
+void EventLines::runFinished(const RunTally& tally)
+{
+    if (!quiet_)
+        line(TallyText(tally));
+}

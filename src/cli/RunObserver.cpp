@@ -1,0 +1,21 @@
+#include "cli/RunObserver.h"
+
+#include "cli/TextOut.h"
+#include "engine/EncoderLog.h"
+
+QString RunObserver::shownSource(int job) const
+{
+    return PrintablePath(sourceOf(job));
+}
+
+QString RunObserver::shownTarget(int job) const
+{
+    return PrintablePath(targetOf(job));
+}
+
+QString RunObserver::failureText(int job) const
+{
+    return QStringLiteral("%1: Failed: %2 See %3%4 for details.")
+        .arg(shownSource(job), engine_.state().errorText, PrintablePath(engine_.plan().targetDir),
+             QString::fromUtf16(EncoderLog::fileName));
+}

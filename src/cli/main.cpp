@@ -1,0 +1,16 @@
+// pellora-convert: the converter without a window, on the window's engine and presets.
+#include "cli/ConvertProgram.h"
+
+#include <QCoreApplication>
+
+#include <csignal>
+
+int main(int argc, char* argv[])
+{
+    // A closed output pipe must not end the program while encoders run.
+    std::signal(SIGPIPE, SIG_IGN);
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("pellora-convert"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(PELLORA_VERSION));
+    return RunConvertProgram(QCoreApplication::arguments(), QCoreApplication::applicationDirPath() + u'/');
+}
