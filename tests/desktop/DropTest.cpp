@@ -144,8 +144,9 @@ TEST_F(Drop, ADropIsTakenAsACopyNeverAsAMove)
         const bool refused = c.taken == Qt::IgnoreAction;
         EXPECT_EQ(answer.dragAccepted, !refused) << c.offered;
         EXPECT_EQ(answer.dropAccepted, !refused) << c.offered;
-        if (!refused)
+        if (!refused) {
             EXPECT_EQ(answer.action, c.taken) << c.offered;
+        }
         expectAfterDrop(refused ? QStringList{} : QStringList{path("song.wav")}, {});
     }
     EXPECT_TRUE(QFileInfo::exists(path("song.wav")));

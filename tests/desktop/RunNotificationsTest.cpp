@@ -147,8 +147,9 @@ TEST_F(RunNotifications, ARunEndingBehindAnotherWindowIsAnnouncedWithHowItEnded)
             ASSERT_TRUE(fixtures::makeLongVideo(files[0], 60));
         }
         runs::addFiles(harness, files);
-        if (c.ending == Ending::OneFails)
+        if (c.ending == Ending::OneFails) {
             ASSERT_TRUE(fixtures::writeFile(files[1], "no longer media"));
+        }
         QTimer stopper;
         if (c.ending == Ending::Stopped) {
             QObject::connect(&stopper, &QTimer::timeout, [&] {

@@ -115,7 +115,7 @@ rm "$WORK/running.$$"; printf done > "$target")");
     EXPECT_LE(*std::max_element(counts.begin(), counts.end()), 2);
     EXPECT_EQ(*std::max_element(counts.begin(), counts.end()), 2) << "two encoders ran at once";
     EXPECT_EQ(started, QList<int>({0, 1, 2, 3, 4})) << "files start in list order";
-    for (const QString& name : {"a", "b", "c", "d", "e"})
+    for (const QString name : {"a", "b", "c", "d", "e"})
         EXPECT_EQ(readAll(targetDir() + name + ".out"), "done") << name.toStdString();
     EXPECT_FALSE(engine.state().hadErrors);
 }
@@ -144,12 +144,12 @@ TEST_F(Batch, PauseStopsTheEncodersUntilResumedAndStopStillEndsThem)
     ASSERT_TRUE(waitForEncoders({"a", "b"}));
 
     engine.setPaused(true);
-    for (const QString& name : {"a", "b"}) {
+    for (const QString name : {"a", "b"}) {
         EXPECT_TRUE(waitUntil([&] { return enginetest::processState(pidOf(name)) == 'T'; }))
             << name.toStdString() << " was not stopped";
     }
     engine.setPaused(false);
-    for (const QString& name : {"a", "b"}) {
+    for (const QString name : {"a", "b"}) {
         EXPECT_TRUE(waitUntil([&] {
             const char state = enginetest::processState(pidOf(name));
             return state != 'T' && state != 0;
@@ -308,7 +308,7 @@ TEST_F(Batch, RealEncoderConvertsTwoFilesAtOnce)
     files.targetDir = targetDir();
     files.extension = QStringLiteral("wav");
     files.simultaneous = 2;
-    for (const QString& name : {"one.ogg", "two.ogg"}) {
+    for (const QString name : {"one.ogg", "two.ogg"}) {
         const QString source = work.filePath("sources/" + name);
         ASSERT_TRUE(fixtures::makeAudio(source, 3));
         files.jobs.append({source, 3});
@@ -326,7 +326,7 @@ TEST_F(Batch, RealEncoderConvertsTwoFilesAtOnce)
     EXPECT_EQ(outcomes, QList<std::optional<JobOutcome>>({JobOutcome::Converted, JobOutcome::Converted}));
     EXPECT_EQ(progressed, QSet<int>({0, 1}));
     EXPECT_GE(lastRunPercent, 50);
-    for (const QString& name : {"one.wav", "two.wav"})
+    for (const QString name : {"one.wav", "two.wav"})
         EXPECT_GT(QFileInfo(targetDir() + name).size(), 1000) << name.toStdString();
     EXPECT_TRUE(QDir(targetDir()).entryList({".pellora-*"}, QDir::AllEntries | QDir::Hidden).isEmpty())
         << "the run's private folder is gone";

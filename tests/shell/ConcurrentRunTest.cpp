@@ -99,7 +99,7 @@ TEST_F(ConcurrentRun, TwoAtOnceShowTimeLeftAndStopEndsBoth)
     EXPECT_EQ(harness.dialogs.messages[0].text, successText + interruptedText);
     EXPECT_EQ(window().lblNow->text(), "Interrupted.");
     EXPECT_TRUE(runs::listedFiles(window()).isEmpty()) << "stopped files count as converted";
-    for (const QString& name : {"first.avi", "second.avi", "third.avi"})
+    for (const QString name : {"first.avi", "second.avi", "third.avi"})
         EXPECT_TRUE(QFileInfo(targets.filePath(name)).size() > 0) << name.toStdString();
     EXPECT_EQ(window().prgFul->text(), "0%") << "the time left goes with the run";
     EXPECT_TRUE(encoders().isEmpty());
