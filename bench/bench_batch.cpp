@@ -10,7 +10,7 @@
 #include "engine/ConversionTargets.h"
 #include "engine/EncoderCommandLine.h"
 #include "platform/JsonSettingsStore.h"
-#include "platform/UserDialogs.h"
+#include "RunDialogs.h"
 #include "shell/frmMain.h"
 
 #include <QApplication>
@@ -37,17 +37,6 @@ constexpr int fileCount = bench::audioBatchFiles;
 constexpr int rounds = 3;
 const QString programDir = QStringLiteral(PELLORA_PROGRAM_DIR "/");
 const QString formatName = QStringLiteral("MP3 audio");
-
-class BenchDialogs final : public UserDialogs {
-public:
-    QStringList files;
-    QString lastMessage;
-    void showMessage(QWidget*, const QString&, const QString& text, MessageIcon) override { lastMessage = text; }
-    void showError(QWidget*, const QString&, const QString& text) override { lastMessage = text; }
-    bool confirm(QWidget*, const QString&, const QString&) override { return true; }
-    QStringList chooseFilesToOpen(QWidget*, const QString&, const QString&) override { return files; }
-    std::optional<QString> chooseFolder(QWidget*, const QString&, const QString&) override { return {}; }
-};
 
 QString quoted(const QString& argument)
 {
@@ -124,7 +113,7 @@ int main(int argc, char** argv)
         return 1;
     }
 
-    BenchDialogs dialogs;
+    bench::RunDialogs dialogs;
     JsonSettingsStore store(configHome.filePath("settings.json"));
     TfrmMain window(MainWindowContext{programDir, &dialogs, &store});
     window.show();

@@ -7,7 +7,7 @@
 #include "engine/EncoderCommandLine.h"
 #include "media/MediaGrid.h"
 #include "platform/JsonSettingsStore.h"
-#include "platform/UserDialogs.h"
+#include "RunDialogs.h"
 #include "shell/frmMain.h"
 
 #include <QApplication>
@@ -32,18 +32,6 @@ constexpr int rounds = 5;
 constexpr double ratioGoal = 1.05;
 const QString programDir = QStringLiteral(PELLORA_PROGRAM_DIR "/");
 const QString formatName = QStringLiteral("AVI (MPEG-4, MJPEG)");
-
-// Answers the Add dialog with the files and keeps the run's report text.
-class BenchDialogs final : public UserDialogs {
-public:
-    QStringList files;
-    QString lastMessage;
-    void showMessage(QWidget*, const QString&, const QString& text, MessageIcon) override { lastMessage = text; }
-    void showError(QWidget*, const QString&, const QString& text) override { lastMessage = text; }
-    bool confirm(QWidget*, const QString&, const QString&) override { return true; }
-    QStringList chooseFilesToOpen(QWidget*, const QString&, const QString&) override { return files; }
-    std::optional<QString> chooseFolder(QWidget*, const QString&, const QString&) override { return {}; }
-};
 
 QStringList makeFiles(const QTemporaryDir& folder)
 {
@@ -115,7 +103,7 @@ int main(int argc, char** argv)
         return 1;
     }
 
-    BenchDialogs dialogs;
+    bench::RunDialogs dialogs;
     JsonSettingsStore store(configHome.filePath("settings.json"));
     TfrmMain window(MainWindowContext{programDir, &dialogs, &store});
     window.show();

@@ -4,6 +4,7 @@
 #include "engine/BatchEngine.h"
 #include "engine/EncoderCommandLine.h"
 #include "support/MediaFixtures.h"
+#include "support/RunFixtures.h"
 #include "support/WaitUntil.h"
 
 #include <QDir>
@@ -145,19 +146,19 @@ TEST_F(Batch, PauseStopsTheEncodersUntilResumedAndStopStillEndsThem)
 
     engine.setPaused(true);
     for (const QString name : {"a", "b"}) {
-        EXPECT_TRUE(waitUntil([&] { return enginetest::processState(pidOf(name)) == 'T'; }))
+        EXPECT_TRUE(waitUntil([&] { return runs::processState(pidOf(name)) == 'T'; }))
             << name.toStdString() << " was not stopped";
     }
     engine.setPaused(false);
     for (const QString name : {"a", "b"}) {
         EXPECT_TRUE(waitUntil([&] {
-            const char state = enginetest::processState(pidOf(name));
+            const char state = runs::processState(pidOf(name));
             return state != 'T' && state != 0;
         })) << name.toStdString() << " was not continued";
     }
 
     engine.setPaused(true);
-    ASSERT_TRUE(waitUntil([&] { return enginetest::processState(pidOf("a")) == 'T'; }));
+    ASSERT_TRUE(waitUntil([&] { return runs::processState(pidOf("a")) == 'T'; }));
     EXPECT_EQ(engine.runningJobs(), 2);
     EXPECT_TRUE(QFile::exists(work.filePath("pid.a")));
     EXPECT_FALSE(QFile::exists(work.filePath("pid.c"))) << "no file starts while paused";
@@ -175,7 +176,7 @@ TEST_F(Batch, AbortWhilePausedLeavesNoEncoder)
     engine.start(plan({"a", "b"}, 2));
     ASSERT_TRUE(waitForEncoders({"a", "b"}));
     engine.setPaused(true);
-    ASSERT_TRUE(waitUntil([&] { return enginetest::processState(pidOf("b")) == 'T'; }));
+    ASSERT_TRUE(waitUntil([&] { return runs::processState(pidOf("b")) == 'T'; }));
     engine.abort();
     EXPECT_FALSE(enginetest::processAlive(pidOf("a")));
     EXPECT_FALSE(enginetest::processAlive(pidOf("b")));

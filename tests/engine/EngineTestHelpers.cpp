@@ -1,6 +1,7 @@
 #include "EngineTestHelpers.h"
 
 #include "support/MediaFixtures.h"
+#include "support/RunFixtures.h"
 
 #include <QFile>
 
@@ -32,20 +33,9 @@ QString writeScriptEncoder(const QString& programDir, const QByteArray& body)
     return path;
 }
 
-char processState(qint64 pid)
-{
-    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
-    if (!stat.open(QIODevice::ReadOnly))
-        return 0;
-    // The state follows the command name, which is in parentheses and may hold blanks.
-    const QByteArray line = stat.readAll();
-    const qsizetype close = line.lastIndexOf(')');
-    return close >= 0 && close + 2 < line.size() ? line[close + 2] : 0;
-}
-
 bool processAlive(qint64 pid)
 {
-    const char state = processState(pid);
+    const char state = runs::processState(pid);
     return state != 0 && state != 'Z' && state != 'X';
 }
 

@@ -19,10 +19,3 @@ QString writeScriptEncoder(const QString& programDir, const QByteArray& body);
 bool processAlive(qint64 pid);
 
 } // namespace enginetest
-
-namespace enginetest {
-
-// The state letter of a process from /proc (R, S, T for stopped, Z...), 0 when it is gone.
-char processState(qint64 pid);
-
-} // namespace enginetest

@@ -24,16 +24,6 @@ const QString successText = "Conversion has been completed successfully.";
 const QString interruptedText =
     "Conversion has been interrupted.\n\rThe target file(s) may be unplayable.";
 
-char processState(qint64 pid)
-{
-    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
-    if (!stat.open(QIODevice::ReadOnly))
-        return 0;
-    const QByteArray line = stat.readAll();
-    const qsizetype close = line.lastIndexOf(')');
-    return close >= 0 && close + 2 < line.size() ? line[close + 2] : 0;
-}
-
 class ConcurrentRun : public ::testing::Test {
 protected:
     void SetUp() override
@@ -122,7 +112,7 @@ TEST_F(ConcurrentRun, PauseSuspendsTheEncoderAndStopWhilePausedEndsIt)
         }
         if (encoder == 0)
             return;
-        if (!sawPaused && processState(encoder) == 'T') {
+        if (!sawPaused && runs::processState(encoder) == 'T') {
             sawPaused = window().lblNow->text() == "Paused." && window().btnPause->text() == "Resume";
             window().btnPause->click(); // Resume
             sawResumed = window().lblNow->text().endsWith("long.mov") && window().btnPause->text() == "Pause";

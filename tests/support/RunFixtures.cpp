@@ -87,6 +87,17 @@ QList<qint64> processIdsMentioning(const QString& text)
     return ids;
 }
 
+char processState(qint64 pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return 0;
+    // The state follows the command name, which is in parentheses and may hold blanks.
+    const QByteArray line = stat.readAll();
+    const qsizetype close = line.lastIndexOf(')');
+    return close >= 0 && close + 2 < line.size() ? line[close + 2] : 0;
+}
+
 int processesMentioning(const QString& text)
 {
     return int(processIdsMentioning(text).size());

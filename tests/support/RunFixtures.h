@@ -34,4 +34,7 @@ QString logText(const QString& path);
 int processesMentioning(const QString& text);
 QList<qint64> processIdsMentioning(const QString& text);
 
+// The state letter of a process from /proc (R, S, T for stopped, Z...), 0 when it is gone.
+char processState(qint64 pid);
+
 } // namespace runs
