@@ -11,7 +11,7 @@
 #include "engine/EncoderCommandLine.h"
 #include "platform/JsonSettingsStore.h"
 #include "RunDialogs.h"
-#include "shell/frmMain.h"
+#include "ui/frmMain.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -1,8 +1,8 @@
 // The list with thousands of files: adding 2,000 files through the Add command, removing
 // them all again through Remove, and dropping their folder on the list, on a shown window. Measures the total times and the longest
 // stretch in which the window's event loop did not run (it repaints and answers only then).
-#include "media/MediaGrid.h"
-#include "media/MediaListCommands.h"
+#include "ui/MediaGrid.h"
+#include "ui/MediaListCommands.h"
 #include "platform/LibavMediaProber.h"
 #include "platform/UserDialogs.h"
 

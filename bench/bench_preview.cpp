@@ -7,12 +7,12 @@
 // either: the bare player calls the same library through the program's loader, after the
 // program's preview has loaded it.
 // Run on the offscreen platform: QT_QPA_PLATFORM=offscreen build/bench/bench_preview
-#include "media/MediaGrid.h"
+#include "ui/MediaGrid.h"
 #include "platform/JsonSettingsStore.h"
 #include "platform/LibavMediaProber.h"
 #include "platform/MpvLibrary.h"
-#include "platform/QtUserDialogs.h"
-#include "shell/frmMain.h"
+#include "ui/QtUserDialogs.h"
+#include "ui/frmMain.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

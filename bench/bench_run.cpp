@@ -5,10 +5,10 @@
 // Run on the offscreen platform: QT_QPA_PLATFORM=offscreen build/bench/bench_run
 #include "engine/ConversionTargets.h"
 #include "engine/EncoderCommandLine.h"
-#include "media/MediaGrid.h"
+#include "ui/MediaGrid.h"
 #include "platform/JsonSettingsStore.h"
 #include "RunDialogs.h"
-#include "shell/frmMain.h"
+#include "ui/frmMain.h"
 
 #include <QApplication>
 #include <QComboBox>

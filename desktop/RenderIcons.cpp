@@ -2,7 +2,7 @@
 //   pellora_render_icons OUTPUT_FOLDER NAME SIZE...
 // gives OUTPUT_FOLDER/SIZExSIZE/apps/NAME.png for each size. The pictures are those the
 // window shows, drawn by the same code, so the installed icons always match the program.
-#include "shell/Pictures.h"
+#include "ui/Pictures.h"
 
 #include <QDir>
 #include <QString>

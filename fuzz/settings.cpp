@@ -2,7 +2,7 @@
 // every value the program reads, and one save, which must keep everything else readable as
 // it was.
 #include "platform/JsonSettingsStore.h"
-#include "settings/SettingsKeys.h"
+#include "ui/SettingsKeys.h"
 #include "support/FuzzSupport.h"
 
 #include <QFile>

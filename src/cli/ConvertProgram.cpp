@@ -15,7 +15,7 @@
 #include "platform/LibavMediaProber.h"
 #include "presets/PresetCatalogue.h"
 #include "presets/PresetChoices.h"
-#include "settings/SettingsPanelRules.h"
+#include "ui/SettingsPanelRules.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
 #include "cli/InputFiles.h"
 
 #include "cli/TextOut.h"
-#include "media/MediaListCommands.h"
+#include "ui/MediaListCommands.h"
 #include "engine/ProgressParser.h"
 #include "media/MediaProbe.h"
 

@@ -1,7 +1,7 @@
 #include "cli/StoredChoices.h"
 
 #include "platform/SettingsStore.h"
-#include "settings/SettingsKeys.h"
+#include "ui/SettingsKeys.h"
 
 #include <functional>
 

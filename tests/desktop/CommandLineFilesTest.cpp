@@ -4,7 +4,7 @@
 #include "support/MediaFixtures.h"
 #include "support/RunFixtures.h"
 
-#include "shell/CommandLineFiles.h"
+#include "ui/CommandLineFiles.h"
 
 #include <QTemporaryDir>
 

@@ -7,7 +7,7 @@
 #include "support/RunFixtures.h"
 #include "support/WaitUntil.h"
 
-#include "media/MediaGrid.h"
+#include "ui/MediaGrid.h"
 
 #include <QApplication>
 #include <QDir>

@@ -9,7 +9,7 @@
 #include "support/WaitUntil.h"
 #include "support/WidgetInput.h"
 
-#include "media/MediaGrid.h"
+#include "ui/MediaGrid.h"
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>

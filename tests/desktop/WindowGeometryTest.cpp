@@ -4,7 +4,7 @@
 #include "support/RecordingDialogs.h"
 
 #include "platform/JsonSettingsStore.h"
-#include "shell/frmMain.h"
+#include "ui/frmMain.h"
 
 #include <QFile>
 #include <QGuiApplication>

@@ -6,7 +6,7 @@
 #include "support/MediaFixtures.h"
 #include "support/RunFixtures.h"
 
-#include "media/MediaGrid.h"
+#include "ui/MediaGrid.h"
 
 #include <QDir>
 #include <QFile>

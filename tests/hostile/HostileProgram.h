@@ -4,9 +4,9 @@
 #include "support/RecordingDialogs.h"
 
 #include "platform/JsonSettingsStore.h"
-#include "settings/frmAdvAudio.h"
-#include "settings/frmAdvVideo.h"
-#include "shell/frmMain.h"
+#include "ui/frmAdvAudio.h"
+#include "ui/frmAdvVideo.h"
+#include "ui/frmMain.h"
 
 #include <QTemporaryDir>
 

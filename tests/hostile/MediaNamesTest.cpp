@@ -3,7 +3,7 @@
 // listed name to the encoder whole.
 #include "HostileProgram.h"
 
-#include "media/MediaGrid.h"
+#include "ui/MediaGrid.h"
 #include "support/MediaFixtures.h"
 
 #include <QDir>

@@ -1,7 +1,7 @@
 // The list's grid: its start-up state, where probed rows go, removing rows and the
 // selection that remains, clearing, and the column widths.
-#include "media/MediaGrid.h"
-#include "media/MediaListCommands.h"
+#include "ui/MediaGrid.h"
+#include "ui/MediaListCommands.h"
 
 #include <QHeaderView>
 

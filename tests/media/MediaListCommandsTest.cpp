@@ -1,7 +1,7 @@
 // The Add and Remove commands on a real grid with the real inspector: order of rows and
 // warnings, the duplicate test, exact paths, Cancel, and the window while files are added.
-#include "media/MediaGrid.h"
-#include "media/MediaListCommands.h"
+#include "ui/MediaGrid.h"
+#include "ui/MediaListCommands.h"
 #include "platform/LibavMediaProber.h"
 #include "support/MediaFixtures.h"
 #include "support/RecordingDialogs.h"

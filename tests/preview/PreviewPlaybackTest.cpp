@@ -7,8 +7,8 @@
 #include "support/QtPrinters.h"
 #include "support/WaitUntil.h"
 
-#include "media/MediaGrid.h"
-#include "preview/TrackBarMouse.h"
+#include "ui/MediaGrid.h"
+#include "ui/TrackBarMouse.h"
 
 #include <QCoreApplication>
 #include <QDir>

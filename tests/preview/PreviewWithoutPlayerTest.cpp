@@ -5,7 +5,7 @@
 #include "support/RunFixtures.h"
 #include "support/WaitUntil.h"
 
-#include "media/MediaGrid.h"
+#include "ui/MediaGrid.h"
 
 #include <QLabel>
 #include <QSlider>

@@ -2,11 +2,11 @@
 // kept in the settings file from one start to the next.
 #include "SettingsFileFixture.h"
 
-#include "settings/RightAlignedComboBox.h"
-#include "settings/SettingsKeys.h"
-#include "settings/SpinEdit.h"
-#include "settings/frmAdvAudio.h"
-#include "settings/frmAdvVideo.h"
+#include "ui/RightAlignedComboBox.h"
+#include "ui/SettingsKeys.h"
+#include "ui/SpinEdit.h"
+#include "ui/frmAdvAudio.h"
+#include "ui/frmAdvVideo.h"
 #include "support/RecordingDialogs.h"
 #include "support/WidgetInput.h"
 

@@ -2,7 +2,7 @@
 // aside, unknown members kept, and writes that never leave a broken file.
 #include "SettingsFileFixture.h"
 
-#include "settings/SettingsKeys.h"
+#include "ui/SettingsKeys.h"
 
 #include <QDirIterator>
 #include <QJsonArray>

@@ -1,5 +1,5 @@
 // The advanced dialogs' lists draw their current text against the right edge.
-#include "settings/RightAlignedComboBox.h"
+#include "ui/RightAlignedComboBox.h"
 
 #include <QImage>
 #include <QStyleOptionComboBox>

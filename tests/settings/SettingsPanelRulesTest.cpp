@@ -1,7 +1,7 @@
 // Rules of the settings panel that need no main window: the drop-down width of its combo
 // boxes and the default target folder.
-#include "settings/PresetComboBox.h"
-#include "settings/SettingsPanelRules.h"
+#include "ui/PresetComboBox.h"
+#include "ui/SettingsPanelRules.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

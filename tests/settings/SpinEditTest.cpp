@@ -1,6 +1,6 @@
 // The integer field of the advanced dialogs, driven with real key presses and focus
 // changes on the offscreen platform.
-#include "settings/SpinEdit.h"
+#include "ui/SpinEdit.h"
 
 #include "support/WidgetInput.h"
 

@@ -7,8 +7,8 @@
 #include "support/WaitUntil.h"
 #include "support/WidgetInput.h"
 
-#include "media/MediaGrid.h"
-#include "shell/frmAboutBox.h"
+#include "ui/MediaGrid.h"
+#include "ui/frmAboutBox.h"
 
 #include <QAccessible>
 #include <QApplication>

@@ -2,7 +2,7 @@
 #include "support/MediaFixtures.h"
 #include "support/RunFixtures.h"
 
-#include "media/MediaGrid.h"
+#include "ui/MediaGrid.h"
 
 #include <QComboBox>
 #include <QDir>

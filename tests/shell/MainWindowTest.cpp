@@ -1,9 +1,9 @@
 #include "support/EventLoop.h"
 #include "support/MainWindowHarness.h"
 
-#include "media/MediaGrid.h"
-#include "shell/GuardedHandler.h"
-#include "shell/frmAboutBox.h"
+#include "ui/MediaGrid.h"
+#include "ui/GuardedHandler.h"
+#include "ui/frmAboutBox.h"
 
 #include <QAccessible>
 #include <QCheckBox>

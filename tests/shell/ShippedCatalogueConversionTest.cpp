@@ -2,7 +2,7 @@
 #include "support/MediaFixtures.h"
 #include "support/RunFixtures.h"
 
-#include "settings/SpinEdit.h"
+#include "ui/SpinEdit.h"
 
 #include <QCheckBox>
 #include <QComboBox>

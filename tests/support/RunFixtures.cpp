@@ -1,6 +1,6 @@
 #include "support/RunFixtures.h"
 
-#include "media/MediaGrid.h"
+#include "ui/MediaGrid.h"
 #include "platform/LibavMediaProber.h"
 #include "support/WaitUntil.h"
 

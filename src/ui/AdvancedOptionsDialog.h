@@ -1,0 +1,73 @@
+#pragma once
+
+#include "ui/RightAlignedComboBox.h"
+#include "ui/SpinEdit.h"
+
+#include <QDialog>
+#include <QLabel>
+#include <QList>
+#include <QPushButton>
+#include <QString>
+
+#include <initializer_list>
+
+class SettingsStore;
+class UserDialogs;
+
+// What the two advanced dialogs share: a fixed-size modal dialog whose controls sit at
+// fixed places, with OK as the default button (Enter) and Cancel as the cancel button
+// (Escape and the close box), and whose values live in one key of the settings store.
+// The values are restored when the dialog is created (FormCreate, called by the derived
+// constructor once its controls exist) and written when it is destroyed (FormDestroy).
+// Closing the dialog never reverts a value: whatever the user left in the controls stays.
+//
+// The store and the dialogs interface must outlive the dialog, which writes its key and
+// may report an error while it is destroyed.
+class AdvancedOptionsDialog : public QDialog {
+    Q_OBJECT
+public:
+    ~AdvancedOptionsDialog() override;
+
+    QPushButton* btnOk = nullptr;
+    QPushButton* btnCancel = nullptr;
+
+protected:
+    AdvancedOptionsDialog(SettingsStore& store, UserDialogs& dialogs, QString keyPath,
+                          const QString& caption, QSize clientSize, QWidget* parent);
+
+    QLabel* AddLabel(const QString& name, const QString& text, const QRect& place);
+    // Combo boxes and spin fields are named for screen readers after their label.
+    RightAlignedComboBox* AddComboBox(const QString& name, QLabel* label,
+                                      const QStringList& entries, int startIndex,
+                                      const QRect& place);
+    SpinEdit* AddSpinEdit(const QString& name, QLabel* label, int minimum, int maximum,
+                          int step, int startValue, const QRect& place);
+    void AddButtons(const QRect& okPlace, const QRect& cancelPlace);
+    static void SetTabOrder(std::initializer_list<QWidget*> order);
+
+    // The values kept in the store, in the order in which they are read and written: the
+    // combo boxes by item index, then the bit rate.
+    struct StoredComboBox {
+        QString valueName;
+        RightAlignedComboBox* comboBox;
+    };
+    void SetStoredValues(QList<StoredComboBox> comboBoxes, QString bitrateName,
+                         SpinEdit* bitrate);
+
+    // Restores the stored values over the start values. Item indexes are applied as
+    // stored (one outside the list leaves no selection); the bit rate is pulled into its
+    // range. A value of the wrong type stops the load there and is reported.
+    void FormCreate();
+
+private:
+    // Writes every value, changed or not. A refused write stops the save there and is
+    // reported.
+    void FormDestroy();
+
+    SettingsStore& store_;
+    UserDialogs& dialogs_;
+    QString keyPath_;
+    QList<StoredComboBox> storedComboBoxes_;
+    QString bitrateName_;
+    SpinEdit* bitrate_ = nullptr;
+};

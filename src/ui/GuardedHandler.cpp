@@ -1,0 +1,18 @@
+#include "ui/GuardedHandler.h"
+
+#include "platform/ProgramTitle.h"
+#include "platform/UserDialogs.h"
+
+#include <exception>
+
+void RunGuarded(UserDialogs& dialogs, QWidget* owner, const std::function<void()>& handler)
+{
+    try {
+        handler();
+    } catch (const std::exception& error) {
+        dialogs.showError(owner, ProgramTitle(),
+                          QString::fromUtf8(error.what()));
+    } catch (...) {
+        dialogs.showError(owner, ProgramTitle(), QString());
+    }
+}

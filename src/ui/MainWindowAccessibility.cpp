@@ -1,0 +1,26 @@
+#include "ui/MainWindowAccessibility.h"
+
+#include "ui/frmMain.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+
+namespace {
+
+QAccessibleInterface* mainWindowInterface(const QString& className, QObject* object)
+{
+    if (className != QLatin1String(TfrmMain::staticMetaObject.className()))
+        return nullptr;
+    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+}
+
+} // namespace
+
+void ExposeMainWindowsAsWindows()
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(&mainWindowInterface);
+        return true;
+    }();
+    (void)installed;
+}

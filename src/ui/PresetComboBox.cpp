@@ -1,0 +1,12 @@
+#include "ui/PresetComboBox.h"
+
+PresetComboBox::PresetComboBox(QWidget* parent) : QComboBox(parent)
+{
+    setMaxVisibleItems(dropDownCount);
+}
+
+void PresetComboBox::showPopup()
+{
+    emit aboutToShowPopup();
+    QComboBox::showPopup();
+}

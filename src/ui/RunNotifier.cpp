@@ -1,0 +1,63 @@
+#include "ui/RunNotifier.h"
+
+#include "platform/DesktopNotifications.h"
+#include "platform/TaskBarProgress.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+QString summaryText(RunOutcome outcome)
+{
+    switch (outcome) {
+    case RunOutcome::CompletedWithErrors:
+        return QStringLiteral("Conversion finished with errors");
+    case RunOutcome::Interrupted:
+        return QStringLiteral("Conversion interrupted");
+    case RunOutcome::Completed:
+    case RunOutcome::Abandoned: // never announced
+        break;
+    }
+    return QStringLiteral("Conversion completed successfully");
+}
+
+QString convertedText(int convertedCount)
+{
+    if (convertedCount == 1)
+        return QStringLiteral("1 file converted.");
+    return QStringLiteral("%1 files converted.").arg(convertedCount);
+}
+
+} // namespace
+
+RunNotifier::RunNotifier(QWidget* window) : window_(window) {}
+
+void RunNotifier::runStarted()
+{
+    running_ = true;
+    shownPercent_ = -1;
+    progressChanged(0.0);
+}
+
+void RunNotifier::progressChanged(double fraction)
+{
+    if (!running_)
+        return;
+    const int percent = static_cast<int>(std::floor(std::clamp(fraction, 0.0, 1.0) * 100));
+    if (percent == shownPercent_)
+        return;
+    shownPercent_ = percent;
+    ShowTaskBarProgress(percent / 100.0);
+}
+
+void RunNotifier::runEnded(RunOutcome outcome, int convertedCount)
+{
+    if (!running_)
+        return;
+    running_ = false;
+    HideTaskBarProgress();
+    if (outcome == RunOutcome::Abandoned || (window_ && window_->isActiveWindow()))
+        return;
+    SendDesktopNotification(summaryText(outcome), convertedText(convertedCount));
+}

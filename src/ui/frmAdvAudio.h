@@ -1,0 +1,21 @@
+#pragma once
+
+#include "ui/AdvancedOptionsDialog.h"
+
+// "Advanced Audio Options": the user's own audio parameters, used by the command line when
+// the Custom entry of the audio quality list is selected. Entry 0 of each list leaves the
+// property to the encoder; other entries are passed as shown. The values are kept in the
+// key "CustomAudio" of the settings store: restored on construction, written on
+// destruction.
+class TfrmAdvAudio final : public AdvancedOptionsDialog {
+    Q_OBJECT
+public:
+    TfrmAdvAudio(SettingsStore& store, UserDialogs& dialogs, QWidget* parent = nullptr);
+
+    QLabel* lblSampFreq = nullptr;
+    RightAlignedComboBox* cbSampFreq = nullptr;
+    QLabel* lblChannelsNum = nullptr;
+    RightAlignedComboBox* cbChannelsNum = nullptr;
+    QLabel* sLabel1 = nullptr;
+    SpinEdit* edBitrate = nullptr; // kbit/s
+};

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "ui/AdvancedOptionsDialog.h"
+
+// "Advanced Video Options": the user's own video parameters, used by the command line when
+// the Custom entry of the video quality list is selected. Entry 0 of each list leaves the
+// property to the encoder; other entries are passed as shown. The values are kept in the
+// key "CustomVideo" of the settings store: restored on construction, written on
+// destruction.
+class TfrmAdvVideo final : public AdvancedOptionsDialog {
+    Q_OBJECT
+public:
+    TfrmAdvVideo(SettingsStore& store, UserDialogs& dialogs, QWidget* parent = nullptr);
+
+    QLabel* lblFrameSize = nullptr;
+    RightAlignedComboBox* cbFrameSize = nullptr;
+    QLabel* lblAspect = nullptr;
+    RightAlignedComboBox* cbAspect = nullptr;
+    QLabel* sLabel1 = nullptr;
+    SpinEdit* edBitrate = nullptr; // kbit/s
+    QLabel* sLabel2 = nullptr;
+    RightAlignedComboBox* cbFrameRate = nullptr;
+};
