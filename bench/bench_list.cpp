@@ -154,30 +154,30 @@ int main(int argc, char** argv)
     QTimer::singleShot(0, [&] {
         watch.start();
         clock.start();
-        AddFiles(*grid, dialogs, &window, files, inspector);
+        addFiles(*grid, dialogs, &window, files, inspector);
         const double addMs = static_cast<double>(clock.nsecsElapsed()) / 1e6;
         report("Add (probe and list)", addMs, watch.stop());
-        std::printf("  rows listed %d, warnings %d\n", grid->RowCount() - 1, dialogs.messages);
+        std::printf("  rows listed %d, warnings %d\n", grid->lastRow(), dialogs.messages);
 
-        grid->SelectListRow(1);
+        grid->selectListRow(1);
         grid->setRangeSelected(QTableWidgetSelectionRange(0, 0, grid->rowCount() - 1,
                                                           MediaGrid::ColumnCount - 1),
                                true);
         watch.start();
         clock.start();
-        RemoveSelectedRows(*grid);
+        removeSelectedRows(*grid);
         const double removeMs = static_cast<double>(clock.nsecsElapsed()) / 1e6;
         report("Remove (all rows selected)", removeMs, watch.stop());
-        std::printf("  rows left %d, list empty: %s\n", grid->RowCount() - 1,
-                    grid->IsEmptyList() ? "yes" : "no");
+        std::printf("  rows left %d, list empty: %s\n", grid->lastRow(),
+                    grid->isEmptyList() ? "yes" : "no");
 
         watch.start();
         clock.start();
-        AddDroppedFiles(*grid, dialogs, &window, {folder.path()}, inspector);
+        addDroppedFiles(*grid, dialogs, &window, {folder.path()}, inspector);
         const double dropMs = static_cast<double>(clock.nsecsElapsed()) / 1e6;
         report("Drop (walk, probe, list)", dropMs, watch.stop());
         std::printf("  rows listed %d (the folder also holds the original), warnings %d\n",
-                    grid->RowCount() - 1, dialogs.messages);
+                    grid->lastRow(), dialogs.messages);
         app.quit();
     });
     return app.exec();

@@ -93,7 +93,7 @@ struct Measured {
 // The program's preview: a double-click on the row until the frame is in the panel.
 bool measurePreview(TfrmMain& window, Measured& measured)
 {
-    window.sgMedia->SelectListRow(1);
+    window.sgMedia->selectListRow(1);
     for (int round = 0; round <= openRounds; ++round) {
         window.ClosePreview();
         QElapsedTimer clock;
@@ -200,7 +200,7 @@ int main(int argc, char** argv)
         out << "the fixture was not recognised as media\n";
         return 1;
     }
-    window.sgMedia->SetCell(MediaGrid::FileName, 1, file);
+    window.sgMedia->setCell(MediaGrid::FileName, 1, file);
 
     Measured preview;
     Measured bare;

@@ -79,7 +79,7 @@ private:
     {
         const QString canonical = CanonicalPath(path);
         if (taken_.contains(canonical)) {
-            report(path, asLine(kAlreadyListedText));
+            report(path, asLine(alreadyListedText));
             return;
         }
         if (!QFileInfo(path).isReadable()) {
@@ -88,7 +88,7 @@ private:
         }
         const std::optional<MediaRowTexts> row = ProbeMedia(path, prober_);
         if (!row) {
-            refuse(path, asLine(kNotRecognisedText), named);
+            refuse(path, asLine(notRecognisedText), named);
             return;
         }
         taken_.insert(canonical);

@@ -1,6 +1,6 @@
 #include "ui/MainWindowAccessibility.h"
 
-#include "ui/frmMain.h"
+#include "ui/MainWindow.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -9,7 +9,7 @@ namespace {
 
 QAccessibleInterface* mainWindowInterface(const QString& className, QObject* object)
 {
-    if (className != QLatin1String(TfrmMain::staticMetaObject.className()))
+    if (className != QLatin1String(MainWindow::staticMetaObject.className()))
         return nullptr;
     return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
 }

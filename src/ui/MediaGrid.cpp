@@ -35,46 +35,46 @@ MediaGrid::MediaGrid(QWidget* parent) : QTableWidget(parent)
     setTextElideMode(Qt::ElideMiddle);
     setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
-    ApplyColumnWidths();
-    SelectListRow(1);
+    applyColumnWidths();
+    selectListRow(1);
 }
 
-void MediaGrid::SetRowCount(int count)
+void MediaGrid::setLastRow(int row)
 {
-    setRowCount(std::max(count, 2) - 1);
+    setRowCount(std::max(row, 1));
 }
 
-QString MediaGrid::Cell(int column, int row) const
+QString MediaGrid::cell(int column, int row) const
 {
     if (row == 0)
         return horizontalHeaderItem(column) ? horizontalHeaderItem(column)->text() : QString();
-    const QTableWidgetItem* cell = item(row - 1, column);
-    return cell ? cell->text() : QString();
+    const QTableWidgetItem* entry = item(row - 1, column);
+    return entry ? entry->text() : QString();
 }
 
-void MediaGrid::SetCell(int column, int row, const QString& text)
+void MediaGrid::setCell(int column, int row, const QString& text)
 {
-    if (row < 1 || row >= RowCount() || column < 0 || column >= ColumnCount)
+    if (row < 1 || row > lastRow() || column < 0 || column >= ColumnCount)
         return;
-    if (QTableWidgetItem* cell = item(row - 1, column)) {
-        cell->setText(text);
+    if (QTableWidgetItem* entry = item(row - 1, column)) {
+        entry->setText(text);
         return;
     }
-    auto* cell = new QTableWidgetItem(text);
+    auto* entry = new QTableWidgetItem(text);
     if (column != FileName)
-        cell->setTextAlignment(column == FileSize ? Qt::AlignRight | Qt::AlignVCenter
-                                                  : Qt::AlignCenter);
-    setItem(row - 1, column, cell);
+        entry->setTextAlignment(column == FileSize ? Qt::AlignRight | Qt::AlignVCenter
+                                                   : Qt::AlignCenter);
+    setItem(row - 1, column, entry);
 }
 
-bool MediaGrid::IsEmptyList() const
+bool MediaGrid::isEmptyList() const
 {
-    return RowCount() == 2 && Cell(FileName, 1).isEmpty();
+    return lastRow() == 1 && cell(FileName, 1).isEmpty();
 }
 
 // The rows from the topmost to the bottommost selected row, in list numbering; the current
 // row alone when nothing is selected.
-std::pair<int, int> MediaGrid::SelectedRows() const
+std::pair<int, int> MediaGrid::selectedListRows() const
 {
     const QList<QTableWidgetSelectionRange> ranges = selectedRanges();
     if (ranges.isEmpty())
@@ -88,43 +88,43 @@ std::pair<int, int> MediaGrid::SelectedRows() const
     return {top + 1, bottom + 1};
 }
 
-void MediaGrid::SelectListRow(int row)
+void MediaGrid::selectListRow(int row)
 {
-    if (row < 1 || row >= RowCount())
+    if (row < 1 || row > lastRow())
         return;
     setCurrentCell(row - 1, std::max(currentColumn(), 0),
                    QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
 }
 
-int MediaGrid::WriteMediaRow(const MediaRowTexts& texts)
+int MediaGrid::writeMediaRow(const MediaRowTexts& texts)
 {
-    int row = RowCount() - 1;
-    if (!Cell(FileName, row).isEmpty()) {
-        SetRowCount(RowCount() + 1);
-        row = RowCount() - 1;
+    int row = lastRow();
+    if (!cell(FileName, row).isEmpty()) {
+        setLastRow(row + 1);
+        row = lastRow();
     }
     for (int column = 0; column < ColumnCount; ++column)
-        SetCell(column, row, texts[column]);
+        setCell(column, row, texts[column]);
     return row;
 }
 
-void MediaGrid::KeepCurrentRow(int formerCurrent)
+void MediaGrid::keepCurrentRow(int formerCurrent)
 {
-    SelectListRow(std::clamp(formerCurrent, 1, RowCount() - 1));
+    selectListRow(std::clamp(formerCurrent, 1, lastRow()));
 }
 
-void MediaGrid::ApplyColumnWidths()
+void MediaGrid::applyColumnWidths()
 {
     setColumnWidth(FileSize, 90);
     setColumnWidth(Video, 30);
     setColumnWidth(Audio, 30);
     setColumnWidth(Duration, 110);
-    setColumnWidth(FileName, ClientWidth() - 264);
+    setColumnWidth(FileName, clientWidth() - 264);
 }
 
 // The width inside the frame and beside a shown vertical scroll bar. It is computed from the
 // grid's own geometry so that it is right before the grid has been shown.
-int MediaGrid::ClientWidth() const
+int MediaGrid::clientWidth() const
 {
     int width = contentsRect().width();
     if (verticalScrollBar()->isVisible())
@@ -132,26 +132,26 @@ int MediaGrid::ClientWidth() const
     return width;
 }
 
-void MediaGrid::DeleteListRow(int row)
+void MediaGrid::deleteListRow(int row)
 {
-    if (RowCount() == 2 && row == 1) {
-        ClearList();
+    if (lastRow() == 1 && row == 1) {
+        clearList();
         return;
     }
-    if (row < 1 || row >= RowCount())
+    if (row < 1 || row > lastRow())
         return;
     const int formerCurrent = currentRow() + 1;
     removeRow(row - 1);
-    KeepCurrentRow(formerCurrent);
+    keepCurrentRow(formerCurrent);
 }
 
-void MediaGrid::ClearList()
+void MediaGrid::clearList()
 {
     const int formerCurrent = currentRow() + 1;
-    SetRowCount(2);
+    setLastRow(1);
     for (int column = 0; column < ColumnCount; ++column)
-        SetCell(column, 1, QString());
-    KeepCurrentRow(formerCurrent);
+        setCell(column, 1, QString());
+    keepCurrentRow(formerCurrent);
 }
 
 void MediaGrid::mouseDoubleClickEvent(QMouseEvent* event)

@@ -21,38 +21,38 @@ public:
 
     explicit MediaGrid(QWidget* parent = nullptr);
 
-    // Number of rows including the header row (at least 2).
-    int RowCount() const { return rowCount() + 1; }
-    // Rows beyond the current ones are added empty; the count never drops below 2.
-    void SetRowCount(int count);
+    // The number of the last data row, which is also the number of data rows (at least 1).
+    int lastRow() const { return rowCount(); }
+    // Rows beyond the current last row are added empty; there is always at least row 1.
+    void setLastRow(int row);
 
-    QString Cell(int column, int row) const;
-    void SetCell(int column, int row, const QString& text);
+    QString cell(int column, int row) const;
+    void setCell(int column, int row, const QString& text);
 
     // True when the list holds only the placeholder row.
-    bool IsEmptyList() const;
+    bool isEmptyList() const;
 
     // The first and last rows of the selection (the current row alone when nothing is
     // selected), as the list numbers them.
-    std::pair<int, int> SelectedRows() const;
+    std::pair<int, int> selectedListRows() const;
     // Makes row the current row and the only one selected.
-    void SelectListRow(int row);
+    void selectListRow(int row);
 
     // Writes a probed file's row: into the placeholder row while the list is empty, else
     // into a new row at the end. Returns the row written.
-    int WriteMediaRow(const MediaRowTexts& texts);
+    int writeMediaRow(const MediaRowTexts& texts);
 
     // Columns 1 to 4 get 90, 30, 30 and 110 pixels, column 0 the rest of the client width.
-    void ApplyColumnWidths();
+    void applyColumnWidths();
 
     // The width of the cells' area: inside the frame, beside a shown vertical scroll bar.
-    int ClientWidth() const;
+    int clientWidth() const;
 
-    // Removes one data row (1 to RowCount() - 1); the following rows move up. The only data
+    // Removes one data row (1 to lastRow()); the following rows move up. The only data
     // row is emptied, never removed.
-    void DeleteListRow(int row);
+    void deleteListRow(int row);
     // Back to the placeholder row alone.
-    void ClearList();
+    void clearList();
 
 signals:
     // A double-click anywhere in the grid (the item view's doubleClicked(QModelIndex) fires
@@ -64,5 +64,5 @@ protected:
 
 private:
     // After rows went: the current row stays where it was, or moves to the last row.
-    void KeepCurrentRow(int formerCurrent);
+    void keepCurrentRow(int formerCurrent);
 };

@@ -14,10 +14,10 @@
 #include <optional>
 #include <thread>
 
-const QString kAddDialogTitle = QStringLiteral("Select Files To Convert...");
-const QString kAddDialogFilter = QStringLiteral("Any file (*.*) (*)");
-const QString kAlreadyListedText = QStringLiteral("File is already in list.\n\r");
-const QString kNotRecognisedText = QStringLiteral("Could not recognize file format.\n\r");
+const QString addDialogTitle = QStringLiteral("Select Files To Convert...");
+const QString addDialogFilter = QStringLiteral("Any file (*.*) (*)");
+const QString alreadyListedText = QStringLiteral("File is already in list.\n\r");
+const QString notRecognisedText = QStringLiteral("Could not recognize file format.\n\r");
 
 namespace {
 
@@ -28,8 +28,8 @@ constexpr int kShowWalkProgressAfterMs = 500;
 QSet<QString> listedFiles(const MediaGrid& grid)
 {
     QSet<QString> listed;
-    for (int row = 1; row < grid.RowCount(); ++row) {
-        const QString path = grid.Cell(MediaGrid::FileName, row);
+    for (int row = 1; row <= grid.lastRow(); ++row) {
+        const QString path = grid.cell(MediaGrid::FileName, row);
         if (!path.isEmpty())
             listed.insert(CanonicalPath(path));
     }
@@ -102,13 +102,13 @@ int addFiles(MediaGrid& grid, UserDialogs& dialogs, QWidget* owner,
         if (!outcome)
             break;
         if (listed.contains(outcome->canonicalPath)) {
-            progress.showMessage([&] { warn(dialogs, owner, kAlreadyListedText + file.path); });
+            progress.showMessage([&] { warn(dialogs, owner, alreadyListedText + file.path); });
         } else if (!outcome->row && file.insideFolder) {
             ++skippedInFolders;
         } else if (!outcome->row) {
-            progress.showMessage([&] { warn(dialogs, owner, kNotRecognisedText + file.path); });
+            progress.showMessage([&] { warn(dialogs, owner, notRecognisedText + file.path); });
         } else {
-            grid.WriteMediaRow(*outcome->row);
+            grid.writeMediaRow(*outcome->row);
             listed.insert(outcome->canonicalPath);
             ++added;
         }
@@ -121,14 +121,14 @@ int addFiles(MediaGrid& grid, UserDialogs& dialogs, QWidget* owner,
 
 } // namespace
 
-int AddChosenFiles(MediaGrid& grid, UserDialogs& dialogs, QWidget* owner,
+int addChosenFiles(MediaGrid& grid, UserDialogs& dialogs, QWidget* owner,
                    const MediaProber& inspector)
 {
-    const QStringList paths = dialogs.chooseFilesToOpen(owner, kAddDialogTitle, kAddDialogFilter);
-    return AddFiles(grid, dialogs, owner, paths, inspector);
+    const QStringList paths = dialogs.chooseFilesToOpen(owner, addDialogTitle, addDialogFilter);
+    return addFiles(grid, dialogs, owner, paths, inspector);
 }
 
-int AddFiles(MediaGrid& grid, UserDialogs& dialogs, QWidget* owner, const QStringList& paths,
+int addFiles(MediaGrid& grid, UserDialogs& dialogs, QWidget* owner, const QStringList& paths,
              const MediaProber& inspector)
 {
     std::vector<DroppedFile> files;
@@ -138,7 +138,7 @@ int AddFiles(MediaGrid& grid, UserDialogs& dialogs, QWidget* owner, const QStrin
     return addFiles(grid, dialogs, owner, files, inspector);
 }
 
-int AddDroppedFiles(MediaGrid& grid, UserDialogs& dialogs, QWidget* owner,
+int addDroppedFiles(MediaGrid& grid, UserDialogs& dialogs, QWidget* owner,
                     const QStringList& paths, const MediaProber& inspector)
 {
     if (paths.isEmpty())
@@ -151,12 +151,12 @@ int AddDroppedFiles(MediaGrid& grid, UserDialogs& dialogs, QWidget* owner,
     return files ? addFiles(grid, dialogs, owner, *files, inspector) : 0;
 }
 
-void RemoveSelectedRows(MediaGrid& grid)
+void removeSelectedRows(MediaGrid& grid)
 {
-    const auto [top, bottom] = grid.SelectedRows();
+    const auto [top, bottom] = grid.selectedListRows();
     if (top <= 0 || bottom < top)
         return;
     // Each removal moves the following rows up, so the range goes row by row at its top.
     for (int removed = 0; removed <= bottom - top; ++removed)
-        grid.DeleteListRow(top);
+        grid.deleteListRow(top);
 }

@@ -12,15 +12,15 @@ class UserDialogs;
 
 // The open dialog of Add: its title, and one filter entry that shows "Any file (*.*) " and
 // lets every file through (file names need not have a dot).
-extern const QString kAddDialogTitle;
-extern const QString kAddDialogFilter;
+extern const QString addDialogTitle;
+extern const QString addDialogFilter;
 
 // The two warnings of Add; the path follows the text.
-extern const QString kAlreadyListedText;
-extern const QString kNotRecognisedText;
+extern const QString alreadyListedText;
+extern const QString notRecognisedText;
 
 // Add: lets the user choose files and adds them (AddFiles). Returns the number of rows added.
-int AddChosenFiles(MediaGrid& grid, UserDialogs& dialogs, QWidget* owner,
+int addChosenFiles(MediaGrid& grid, UserDialogs& dialogs, QWidget* owner,
                    const MediaProber& inspector);
 
 // Adds files in the given order: a file already in the list (the same file under any name)
@@ -28,7 +28,7 @@ int AddChosenFiles(MediaGrid& grid, UserDialogs& dialogs, QWidget* owner,
 // file gets its row. Probing runs on a worker thread while the window goes on repainting and
 // takes no input; an Add that takes longer than a moment shows its progress, and Cancel
 // there leaves the remaining files out. Returns the number of rows added.
-int AddFiles(MediaGrid& grid, UserDialogs& dialogs, QWidget* owner, const QStringList& paths,
+int addFiles(MediaGrid& grid, UserDialogs& dialogs, QWidget* owner, const QStringList& paths,
              const MediaProber& inspector);
 
 // Adds files and folders dropped on the list (or given on the command line) as AddFiles
@@ -37,8 +37,8 @@ int AddFiles(MediaGrid& grid, UserDialogs& dialogs, QWidget* owner, const QStrin
 // one that takes longer than a moment can be cancelled, which adds nothing), and
 // the non-media files found in folders get no box each but one message at the end that
 // counts them. Returns the number of rows added.
-int AddDroppedFiles(MediaGrid& grid, UserDialogs& dialogs, QWidget* owner,
+int addDroppedFiles(MediaGrid& grid, UserDialogs& dialogs, QWidget* owner,
                     const QStringList& paths, const MediaProber& inspector);
 
 // Remove: deletes the selected rows. Closing the preview first is the caller's part.
-void RemoveSelectedRows(MediaGrid& grid);
+void removeSelectedRows(MediaGrid& grid);

@@ -23,7 +23,7 @@ bool TrackBarMouse::eventFilter(QObject* watched, QEvent* event)
 }
 
 // Describes the track bar to its style as the track bar describes itself when it paints.
-QRect TrackBarThumbRect(const QSlider& trackBar)
+QRect trackBarThumbRect(const QSlider& trackBar)
 {
     QStyleOptionSlider option;
     option.initFrom(&trackBar);

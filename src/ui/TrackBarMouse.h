@@ -24,4 +24,4 @@ private:
 };
 
 // The rectangle of the track bar's thumb, as its style draws it.
-QRect TrackBarThumbRect(const QSlider& trackBar);
+QRect trackBarThumbRect(const QSlider& trackBar);

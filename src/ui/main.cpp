@@ -1,12 +1,12 @@
 #include "platform/JsonSettingsStore.h"
 #include "ui/QtUserDialogs.h"
-#include "ui/frmAdvAudio.h"
-#include "ui/frmAdvVideo.h"
+#include "ui/AdvancedAudioDialog.h"
+#include "ui/AdvancedVideoDialog.h"
 #include "ui/CommandLineFiles.h"
 #include "ui/GuardedHandler.h"
 #include "ui/LookAndFeel.h"
 #include "ui/PelloraApplication.h"
-#include "ui/frmMain.h"
+#include "ui/MainWindow.h"
 
 #include <QDir>
 #include <QTimer>
@@ -24,23 +24,23 @@ int main(int argc, char** argv)
         const QString programDir = QApplication::applicationDirPath() + u'/';
         // The windows with settings, in their order; each restores its settings as it is
         // created. The About box is made by the main window when it is first asked for.
-        auto frmMain = std::make_unique<TfrmMain>(MainWindowContext{programDir, &dialogs, &store});
-        auto frmAdvVideo = std::make_unique<TfrmAdvVideo>(store, dialogs, frmMain.get());
-        auto frmAdvAudio = std::make_unique<TfrmAdvAudio>(store, dialogs, frmMain.get());
-        frmMain->SetAdvancedDialogs(frmAdvVideo.get(), frmAdvAudio.get());
-        frmMain->show();
+        auto mainWindow = std::make_unique<MainWindow>(MainWindowContext{programDir, &dialogs, &store});
+        auto advancedVideo = std::make_unique<AdvancedVideoDialog>(store, dialogs, mainWindow.get());
+        auto advancedAudio = std::make_unique<AdvancedAudioDialog>(store, dialogs, mainWindow.get());
+        mainWindow->setAdvancedDialogs(advancedVideo.get(), advancedAudio.get());
+        mainWindow->show();
         // Files named on the command line are added once the window shows, as if dropped.
         const QStringList files = FilesFromCommandLine(QApplication::arguments(), QDir::currentPath());
         if (!files.isEmpty()) {
-            QTimer::singleShot(0, frmMain.get(), [&frmMain, files, &dialogs] {
-                RunGuarded(dialogs, frmMain.get(), [&] { frmMain->AddFilesFromOutside(files); });
+            QTimer::singleShot(0, mainWindow.get(), [&mainWindow, files, &dialogs] {
+                RunGuarded(dialogs, mainWindow.get(), [&] { mainWindow->addFilesFromOutside(files); });
             });
         }
         application.exec();
         // Destroyed in the reverse order, the main window last; each writes its settings.
-        frmAdvAudio.reset();
-        frmAdvVideo.reset();
-        frmMain.reset();
+        advancedAudio.reset();
+        advancedVideo.reset();
+        mainWindow.reset();
     });
     return 0;
 }

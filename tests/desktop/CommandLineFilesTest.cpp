@@ -48,7 +48,7 @@ TEST(CommandLineFiles, AreAddedAsIfDroppedInTheirOrder)
     ASSERT_TRUE(fixtures::writeFile(folder.filePath("album/notes.txt"), "text\n"));
     MainWindowHarness harness;
 
-    harness.window().AddFilesFromOutside(
+    harness.window().addFilesFromOutside(
         FilesFromCommandLine({"pellora-media-converter", "album", "song.wav"}, folder.path()));
 
     EXPECT_EQ(runs::listedFiles(harness.window()),

@@ -87,8 +87,10 @@ protected:
     static QString path(const QString& name) { return folder->filePath(name); }
     static inline QTemporaryDir* folder = nullptr;
 
-    TfrmMain& window() { return harness.window(); }
-    QWidget* list() { return window().sgMedia->viewport(); }
+    MainWindow& window() { return harness.window(); }
+
+    MainWindowControls controls() { return MainWindowControls(window()); }
+    QWidget* list() { return controls().sgMedia->viewport(); }
     QStringList listed() { return runs::listedFiles(window()); }
     QStringList messageTexts()
     {
@@ -139,7 +141,7 @@ TEST_F(Drop, ADropIsTakenAsACopyNeverAsAMove)
         {Qt::MoveAction, Qt::IgnoreAction},
     };
     for (const auto& c : cases) {
-        window().btnClearClick();
+        controls().btnClearClick();
         const DragAnswer answer = dragAndDrop(list(), fileUrls({path("song.wav")}), c.offered);
         const bool refused = c.taken == Qt::IgnoreAction;
         EXPECT_EQ(answer.dragAccepted, !refused) << c.offered;
@@ -236,21 +238,20 @@ TEST_F(Drop, DropsAreRefusedDuringARunAndLeaveTheListAsItIs)
     ASSERT_TRUE(dragAndDrop(list(), fileUrls({longFile})).dropAccepted);
     expectAfterDrop({longFile}, {});
     runs::chooseFormat(window(), "AVI (MPEG-4, MJPEG)");
-    window().edTarget->setText(work.filePath("out"));
+    controls().edTarget->setText(work.filePath("out"));
 
     std::optional<DragAnswer> duringRun;
     QStringList listedAfterDrop;
     QTimer dropWhileConverting;
     QObject::connect(&dropWhileConverting, &QTimer::timeout, [&] {
-        if (duringRun || !window().lblNow->text().endsWith("long.mov"))
+        if (duringRun || !controls().lblNow->text().endsWith("long.mov"))
             return;
         duringRun = dragAndDrop(list(), fileUrls({path("film.mkv"), path("song.wav")}));
         runEventLoopFor(50); // an accepted drop would be handled here
         listedAfterDrop = listed();
-        window().btnStop->click();
+        controls().btnStop->click();
     });
     dropWhileConverting.start(20);
-    window().UpdateActions();
     ASSERT_TRUE(runs::startAndWait(window()));
 
     ASSERT_TRUE(duringRun.has_value());

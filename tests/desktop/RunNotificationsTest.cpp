@@ -96,9 +96,10 @@ protected:
     {
         ASSERT_TRUE(QDBusConnection::sessionBus().isConnected());
         runs::chooseFormat(window(), "AVI (MPEG-4, MJPEG)");
-        window().edTarget->setText(targets.path());
+        controls().edTarget->setText(targets.path());
     }
-    TfrmMain& window() { return harness.window(); }
+    MainWindow& window() { return harness.window(); }
+    MainWindowControls controls() { return MainWindowControls(window()); }
     QString clip(const QString& name)
     {
         const QString path = sources.filePath(name);
@@ -113,8 +114,7 @@ protected:
     }
     void start()
     {
-        window().UpdateActions();
-        ASSERT_TRUE(window().btnStart->isEnabled());
+        ASSERT_TRUE(controls().btnStart->isEnabled());
         ASSERT_TRUE(runs::startAndWait(window()));
     }
 
@@ -153,8 +153,8 @@ TEST_F(RunNotifications, ARunEndingBehindAnotherWindowIsAnnouncedWithHowItEnded)
         QTimer stopper;
         if (c.ending == Ending::Stopped) {
             QObject::connect(&stopper, &QTimer::timeout, [&] {
-                if (window().lblNow->text().endsWith("long.mov") && !window().runState().stopRequested)
-                    window().btnStop->click();
+                if (controls().lblNow->text().endsWith("long.mov") && !window().runState().stopRequested)
+                    controls().btnStop->click();
             });
             stopper.start(20);
         }
@@ -170,7 +170,7 @@ TEST_F(RunNotifications, ARunEndingBehindAnotherWindowIsAnnouncedWithHowItEnded)
         EXPECT_EQ(shown.icon, PELLORA_APP_ID);
         EXPECT_EQ(shown.hints.value("desktop-entry").toString(), PELLORA_APP_ID);
         EXPECT_EQ(harness.dialogs.messages.size(), 1) << "the run's report box as ever";
-        window().btnClearClick();
+        controls().btnClearClick();
     }
 }
 
@@ -184,7 +184,7 @@ TEST_F(RunNotifications, NothingIsSentWhileTheWindowIsActive)
 
     ASSERT_TRUE(listener.everythingSentHasArrived());
     EXPECT_TRUE(listener.notifications.isEmpty());
-    EXPECT_EQ(window().lblNow->text(), "Completed successfully.");
+    EXPECT_EQ(controls().lblNow->text(), "Completed successfully.");
     EXPECT_FALSE(listener.launcherUpdates.isEmpty()) << "the task bar still followed the run";
 }
 

@@ -4,7 +4,7 @@
 #include "support/RecordingDialogs.h"
 
 #include "platform/JsonSettingsStore.h"
-#include "ui/frmMain.h"
+#include "support/MainWindowControls.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -30,11 +30,12 @@ public:
         window_.show();
     }
     RecordingDialogs dialogs;
-    TfrmMain& window() { return window_; }
+    MainWindow& window() { return window_; }
+    MainWindowControls controls() { return MainWindowControls(window()); }
 
 private:
     JsonSettingsStore store_;
-    TfrmMain window_;
+    MainWindow window_;
 };
 
 class WindowGeometry : public ::testing::Test {

@@ -151,7 +151,7 @@ TEST_P(HostileCatalogue, StartsWithTheFormatsItCouldReadAndNoMessage)
 
     program.start();
 
-    TfrmMain& window = program.window();
+    MainWindow& window = program.window();
     EXPECT_TRUE(window.isVisible());
     EXPECT_EQ(entries(window.cbFormat), GetParam().formats);
     EXPECT_EQ(window.cbFormat->currentIndex(), GetParam().formats.isEmpty() ? -1 : 0);

@@ -99,7 +99,7 @@ TEST_P(EncoderFault, IsReportedLoggedAndLeavesNoProcess)
     const EncoderCase& encoder = GetParam();
     program.writeEncoderScript("echo $$ > '" + folder.filePath("leader").toUtf8() + "'\nsleep 1000 &\necho $! > '"
                                + folder.filePath("helper").toUtf8() + "'\n" + encoder.script);
-    TfrmMain& window = program.window();
+    MainWindow& window = program.window();
     QTimer pressStop;
     QObject::connect(&pressStop, &QTimer::timeout, [&] {
         if (pidIn("helper") > 0 && !window.runState().stopRequested)
@@ -156,8 +156,8 @@ TEST_P(UnstartableEncoder, FailsEveryFileAndEndsIdle)
     program.convert(targets.path());
     EXPECT_EQ(program.messageTexts(), QStringList{failureText});
     EXPECT_EQ(runs::listedFiles(program.window()), QStringList{source});
-    EXPECT_FALSE(program.window().btnStop->isEnabled());
-    EXPECT_TRUE(program.window().gbMedia->isEnabled());
+    EXPECT_FALSE(program.controls().btnStop->isEnabled());
+    EXPECT_TRUE(program.controls().gbMedia->isEnabled());
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -68,14 +68,13 @@ void HostileProgram::end()
 void HostileProgram::add(const QStringList& paths)
 {
     dialogs.filesToOpen = paths;
-    window().btnAdd->click();
+    controls().btnAdd->click();
 }
 
 void HostileProgram::convert(const QString& targetFolder)
 {
-    window().edTarget->setText(targetFolder);
-    window().UpdateActions();
-    ASSERT_TRUE(window().btnStart->isEnabled());
+    controls().edTarget->setText(targetFolder);
+    ASSERT_TRUE(controls().btnStart->isEnabled());
     ASSERT_TRUE(runs::startAndWait(window()));
 }
 

@@ -6,7 +6,7 @@
 #include "platform/JsonSettingsStore.h"
 #include "ui/frmAdvAudio.h"
 #include "ui/frmAdvVideo.h"
-#include "ui/frmMain.h"
+#include "support/MainWindowControls.h"
 
 #include <QTemporaryDir>
 
@@ -33,7 +33,9 @@ public:
     void end();
     bool running() const { return windows_.has_value(); }
 
-    TfrmMain& window() { return windows_->main; }
+    MainWindow& window() { return windows_->main; }
+
+    MainWindowControls controls() { return MainWindowControls(window()); }
     RecordingDialogs dialogs;
 
     // The Add command, its file dialog answered with the paths.
@@ -48,7 +50,7 @@ private:
         Windows(const QString& programDir, const QString& settingsFile, UserDialogs& dialogs);
         ~Windows();
         JsonSettingsStore store;
-        TfrmMain main;
+        MainWindow main;
         TfrmAdvVideo video;
         TfrmAdvAudio audio;
     };

@@ -59,12 +59,14 @@ protected:
     QStringList listed() const
     {
         QStringList paths;
-        for (int row = 1; row < window().sgMedia->RowCount(); ++row)
-            paths << window().sgMedia->Cell(MediaGrid::FileName, row);
+        for (int row = 1; row <= controls().sgMedia->lastRow(); ++row)
+            paths << controls().sgMedia->cell(MediaGrid::FileName, row);
         return paths;
     }
 
-    TfrmMain& window() const { return const_cast<HostileProgram&>(program).window(); }
+    MainWindow& window() const { return const_cast<HostileProgram&>(program).window(); }
+
+    MainWindowControls controls() const { return MainWindowControls(window()); }
 
     static inline QTemporaryDir* clipFolder = nullptr;
     QTemporaryDir folder;
@@ -134,7 +136,7 @@ TEST_F(MediaNames, AwkwardNamesAreListedExactlyAndReachTheEncoderWhole)
         QString base = QFileInfo(source).fileName();
         if (base.contains(u'.'))
             base.truncate(base.lastIndexOf(u'.'));
-        const QString target = targets.path() + u'/' + base + u'.' + window().cbExt->currentText();
+        const QString target = targets.path() + u'/' + base + u'.' + controls().cbExt->currentText();
         // The encoder writes under the target's own name in the run's private folder
         // inside the target folder; the file is then renamed into place.
         const QFileInfo written(QFile::decodeName(jobs[job].last()));
@@ -153,7 +155,7 @@ TEST_F(MediaNames, NamesThatAreNotUtf8AreListedOnlyWhenTheyRoundTrip)
                                    QByteArray("cut \xe6\x98.mp4"), QByteArray("overlong \xc0\xaf.mp4")}) {
         SCOPED_TRACE(name.toHex().toStdString());
         program.dialogs.messages.clear();
-        window().sgMedia->ClearList();
+        controls().sgMedia->clearList();
         const QString path = copyNamed(name);
         program.add({path});
         const bool roundTrips = QFile::encodeName(path).endsWith(name);
@@ -256,7 +258,7 @@ TEST_P(MediaFile, IsListedExactlyOrRefusedWithTheWarning)
         ASSERT_EQ(listed(), QStringList{path});
         const QString size = GetParam().sizeText ? QString::fromLatin1(GetParam().sizeText)
                                                  : QString::number(QFileInfo(path).size());
-        EXPECT_EQ(window().sgMedia->Cell(MediaGrid::FileSize, 1), size);
+        EXPECT_EQ(controls().sgMedia->cell(MediaGrid::FileSize, 1), size);
     } else {
         EXPECT_EQ(program.messageTexts(), QStringList{notRecognised + path});
         EXPECT_EQ(listed(), QStringList{QString()}) << "the placeholder row only";

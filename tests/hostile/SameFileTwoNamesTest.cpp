@@ -102,7 +102,7 @@ protected:
         ASSERT_TRUE(fixtures::makeVideo(clip.filePath("clip.mp4"), 1));
         clipBytes = readAll(clip.filePath("clip.mp4"));
         runs::chooseFormat(harness.window(), "MP4 (H.264, H.265, AV1)");
-        ASSERT_EQ(harness.window().cbExt->currentText(), "mp4");
+        ASSERT_EQ(harness.controls().cbExt->currentText(), "mp4");
     }
 
     static QByteArray readAll(const QString& path)
@@ -116,7 +116,7 @@ protected:
     {
         runs::addFiles(harness, {source});
         ASSERT_EQ(runs::listedFiles(harness.window()), QStringList{source});
-        harness.window().edTarget->setText(targetFolder);
+        harness.controls().edTarget->setText(targetFolder);
         ASSERT_TRUE(runs::startAndWait(harness.window()));
         ASSERT_EQ(harness.dialogs.messages.size(), 1);
         EXPECT_EQ(harness.dialogs.messages[0].text, failureText);

@@ -97,8 +97,8 @@ TEST_P(DamagedSettings, AreKeptAsideReportedOnceAndReplacedByDefaults)
     EXPECT_TRUE(program.messageTexts()[0].contains(program.settingsFile() + ".bad"))
         << program.messageTexts()[0].toStdString();
     EXPECT_EQ(hostile::readBytes(program.settingsFile() + ".bad"), original);
-    EXPECT_EQ(program.window().cbFormat->currentIndex(), 0) << "defaults apply";
-    EXPECT_TRUE(program.window().cbVideo->isChecked());
+    EXPECT_EQ(program.controls().cbFormat->currentIndex(), 0) << "defaults apply";
+    EXPECT_TRUE(program.controls().cbVideo->isChecked());
 
     program.end();
     expectWellFormedSettings(hostile::readBytes(program.settingsFile()));
@@ -139,8 +139,8 @@ TEST_P(WrongValue, IsReportedByNameAndTheValuesBeforeItStay)
     EXPECT_EQ(program.dialogs.messages[0].kind, "error");
     EXPECT_TRUE(program.messageTexts()[0].contains("OutputFormatIndex"))
         << program.messageTexts()[0].toStdString();
-    EXPECT_EQ(program.window().edTarget->text(), "/home/ann/Films");
-    EXPECT_FALSE(program.window().cbAudio->isChecked());
+    EXPECT_EQ(program.controls().edTarget->text(), "/home/ann/Films");
+    EXPECT_FALSE(program.controls().cbAudio->isChecked());
     EXPECT_FALSE(QFileInfo::exists(program.settingsFile() + ".bad")) << "the file itself is sound";
 }
 
@@ -171,7 +171,7 @@ TEST(WrongTypesEverywhere, EachWindowReportsOnceAndTheNextStartIsClean)
     EXPECT_TRUE(texts[1].contains("FrameSize")) << texts[1].toStdString();
     EXPECT_TRUE(texts[2].contains("SampFreq")) << texts[2].toStdString();
     EXPECT_TRUE(program.window().isVisible());
-    EXPECT_EQ(program.window().cbFormat->currentIndex(), 0);
+    EXPECT_EQ(program.controls().cbFormat->currentIndex(), 0);
 
     program.end();
     const QByteArray written = hostile::readBytes(program.settingsFile());

@@ -57,7 +57,7 @@ protected:
         }
         program.start();
         runs::chooseFormat(program.window(), "AVI (MPEG-4, MJPEG)");
-        ASSERT_EQ(program.window().cbExt->currentText(), "avi");
+        ASSERT_EQ(program.controls().cbExt->currentText(), "avi");
         program.add(files);
         ASSERT_EQ(runs::listedFiles(program.window()), files);
     }
@@ -66,9 +66,9 @@ protected:
     {
         EXPECT_EQ(program.messageTexts(), QStringList{failureText});
         EXPECT_EQ(runs::listedFiles(program.window()), files);
-        EXPECT_FALSE(program.window().btnStop->isEnabled());
-        EXPECT_TRUE(program.window().gbMedia->isEnabled());
-        EXPECT_TRUE(program.window().gbSettings->isEnabled());
+        EXPECT_FALSE(program.controls().btnStop->isEnabled());
+        EXPECT_TRUE(program.controls().gbMedia->isEnabled());
+        EXPECT_TRUE(program.controls().gbSettings->isEnabled());
     }
 
     QTemporaryDir sources;

@@ -18,8 +18,8 @@ MediaRowTexts rowFor(const QString& path)
 QStringList listedPaths(const MediaGrid& grid)
 {
     QStringList paths;
-    for (int row = 1; row < grid.RowCount(); ++row)
-        paths << grid.Cell(MediaGrid::FileName, row);
+    for (int row = 1; row <= grid.lastRow(); ++row)
+        paths << grid.cell(MediaGrid::FileName, row);
     return paths;
 }
 
@@ -27,13 +27,13 @@ QStringList listedPaths(const MediaGrid& grid)
 void fill(MediaGrid& grid, int count)
 {
     for (int number = 1; number <= count; ++number)
-        grid.WriteMediaRow(rowFor(QStringLiteral("/media/%1").arg(number)));
+        grid.writeMediaRow(rowFor(QStringLiteral("/media/%1").arg(number)));
 }
 
 // Selects rows top to bottom as a drag from anchor to current would.
 void selectRows(MediaGrid& grid, int anchor, int current)
 {
-    grid.SelectListRow(anchor);
+    grid.selectListRow(anchor);
     grid.setCurrentCell(current - 1, 0, QItemSelectionModel::NoUpdate);
     grid.setRangeSelected(QTableWidgetSelectionRange(std::min(anchor, current) - 1, 0,
                                                      std::max(anchor, current) - 1,
@@ -43,7 +43,7 @@ void selectRows(MediaGrid& grid, int anchor, int current)
 
 void expectSelectedRow(const MediaGrid& grid, int row)
 {
-    EXPECT_EQ(grid.SelectedRows(), std::make_pair(row, row));
+    EXPECT_EQ(grid.selectedListRows(), std::make_pair(row, row));
     EXPECT_EQ(grid.currentRow() + 1, row);
 }
 
@@ -51,15 +51,15 @@ TEST(MediaGrid, StartsWithHeaderAndOneEmptyRow)
 {
     MediaGrid grid;
 
-    EXPECT_EQ(grid.RowCount(), 2);
+    EXPECT_EQ(grid.lastRow(), 1);
     EXPECT_EQ(grid.columnCount(), 5);
     const QStringList headers{"File name", "File size (bytes)", "Video", "Audio",
                               "Duration (hh:mm:ss)"};
     for (int column = 0; column < 5; ++column) {
-        EXPECT_EQ(grid.Cell(column, 0), headers[column]);
-        EXPECT_EQ(grid.Cell(column, 1), QString());
+        EXPECT_EQ(grid.cell(column, 0), headers[column]);
+        EXPECT_EQ(grid.cell(column, 1), QString());
     }
-    EXPECT_TRUE(grid.IsEmptyList());
+    EXPECT_TRUE(grid.isEmptyList());
     expectSelectedRow(grid, 1);
     EXPECT_EQ(grid.editTriggers(), QAbstractItemView::NoEditTriggers);
 }
@@ -68,16 +68,16 @@ TEST(MediaGrid, FillsThePlaceholderFirstThenAppends)
 {
     MediaGrid grid;
 
-    EXPECT_EQ(grid.WriteMediaRow(rowFor(QStringLiteral("/media/a.mkv"))), 1);
-    EXPECT_EQ(grid.RowCount(), 2);
-    EXPECT_FALSE(grid.IsEmptyList());
-    EXPECT_EQ(grid.WriteMediaRow(rowFor(QStringLiteral("/media/b.mkv"))), 2);
-    EXPECT_EQ(grid.RowCount(), 3);
+    EXPECT_EQ(grid.writeMediaRow(rowFor(QStringLiteral("/media/a.mkv"))), 1);
+    EXPECT_EQ(grid.lastRow(), 1);
+    EXPECT_FALSE(grid.isEmptyList());
+    EXPECT_EQ(grid.writeMediaRow(rowFor(QStringLiteral("/media/b.mkv"))), 2);
+    EXPECT_EQ(grid.lastRow(), 2);
 
     const MediaRowTexts second = rowFor(QStringLiteral("/media/b.mkv"));
     for (int column = 0; column < 5; ++column)
-        EXPECT_EQ(grid.Cell(column, 2), second[column]);
-    EXPECT_EQ(grid.Cell(MediaGrid::FileName, 0), QStringLiteral("File name"));
+        EXPECT_EQ(grid.cell(column, 2), second[column]);
+    EXPECT_EQ(grid.cell(MediaGrid::FileName, 0), QStringLiteral("File name"));
 }
 
 TEST(MediaGrid, DeletingARowMovesTheFollowingRowsUp)
@@ -85,10 +85,10 @@ TEST(MediaGrid, DeletingARowMovesTheFollowingRowsUp)
     MediaGrid grid;
     fill(grid, 4);
 
-    grid.DeleteListRow(2);
+    grid.deleteListRow(2);
 
     EXPECT_EQ(listedPaths(grid), QStringList({"/media/1", "/media/3", "/media/4"}));
-    EXPECT_EQ(grid.Cell(MediaGrid::Duration, 2), QStringLiteral("00:00:01"));
+    EXPECT_EQ(grid.cell(MediaGrid::Duration, 2), QStringLiteral("00:00:01"));
 }
 
 TEST(MediaGrid, DeletingTheOnlyRowEmptiesIt)
@@ -96,26 +96,26 @@ TEST(MediaGrid, DeletingTheOnlyRowEmptiesIt)
     MediaGrid grid;
     fill(grid, 1);
 
-    grid.DeleteListRow(1);
+    grid.deleteListRow(1);
 
-    EXPECT_EQ(grid.RowCount(), 2);
-    EXPECT_TRUE(grid.IsEmptyList());
+    EXPECT_EQ(grid.lastRow(), 1);
+    EXPECT_TRUE(grid.isEmptyList());
     for (int column = 0; column < 5; ++column)
-        EXPECT_EQ(grid.Cell(column, 1), QString());
+        EXPECT_EQ(grid.cell(column, 1), QString());
 }
 
 TEST(MediaGrid, ClearingLeavesThePlaceholderSelected)
 {
     MediaGrid grid;
     fill(grid, 5);
-    grid.SelectListRow(4);
+    grid.selectListRow(4);
 
-    grid.ClearList();
+    grid.clearList();
 
-    EXPECT_EQ(grid.RowCount(), 2);
-    EXPECT_TRUE(grid.IsEmptyList());
+    EXPECT_EQ(grid.lastRow(), 1);
+    EXPECT_TRUE(grid.isEmptyList());
     expectSelectedRow(grid, 1);
-    EXPECT_EQ(grid.Cell(MediaGrid::Video, 0), QStringLiteral("Video"));
+    EXPECT_EQ(grid.cell(MediaGrid::Video, 0), QStringLiteral("Video"));
 }
 
 struct RemoveCase {
@@ -141,10 +141,10 @@ TEST_P(RemoveRows, RemovesTheRangeAndKeepsOneRowSelected)
     fill(grid, removal.rows);
     selectRows(grid, removal.anchor, removal.current);
 
-    RemoveSelectedRows(grid);
+    removeSelectedRows(grid);
 
     EXPECT_EQ(listedPaths(grid), removal.left);
-    EXPECT_EQ(grid.RowCount(), std::max<int>(removal.left.size(), 1) + 1);
+    EXPECT_EQ(grid.lastRow(), std::max<int>(removal.left.size(), 1));
     expectSelectedRow(grid, removal.selectedAfter);
 }
 
@@ -170,10 +170,10 @@ TEST(MediaGrid, RemovingThePlaceholderLeavesTheEmptyList)
 {
     MediaGrid grid;
 
-    RemoveSelectedRows(grid);
+    removeSelectedRows(grid);
 
-    EXPECT_EQ(grid.RowCount(), 2);
-    EXPECT_TRUE(grid.IsEmptyList());
+    EXPECT_EQ(grid.lastRow(), 1);
+    EXPECT_TRUE(grid.isEmptyList());
     expectSelectedRow(grid, 1);
 }
 
@@ -184,9 +184,9 @@ TEST(MediaGrid, RemovingWithoutSelectionRemovesNothing)
     grid.setCurrentCell(-1, -1);
     grid.clearSelection();
 
-    RemoveSelectedRows(grid);
+    removeSelectedRows(grid);
 
-    EXPECT_EQ(grid.RowCount(), 4);
+    EXPECT_EQ(grid.lastRow(), 3);
 }
 
 TEST(MediaGrid, ColumnWidthsFollowTheClientWidthAfterAResize)
@@ -194,12 +194,12 @@ TEST(MediaGrid, ColumnWidthsFollowTheClientWidthAfterAResize)
     MediaGrid grid;
     grid.resize(700, 200);
     grid.show();
-    grid.ApplyColumnWidths();
+    grid.applyColumnWidths();
     grid.setColumnWidth(MediaGrid::Video, 77); // the user drags a border
     grid.setColumnWidth(MediaGrid::FileName, 50);
 
     grid.resize(900, 200);
-    grid.ApplyColumnWidths();
+    grid.applyColumnWidths();
 
     EXPECT_EQ(grid.columnWidth(MediaGrid::FileSize), 90);
     EXPECT_EQ(grid.columnWidth(MediaGrid::Video), 30);

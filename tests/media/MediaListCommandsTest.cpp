@@ -50,13 +50,13 @@ protected:
         window.show();
     }
 
-    int add(const QStringList& paths) { return AddFiles(*grid, dialogs, &window, paths, inspector); }
+    int add(const QStringList& paths) { return addFiles(*grid, dialogs, &window, paths, inspector); }
 
     QStringList listedPaths() const
     {
         QStringList paths;
-        for (int row = 1; row < grid->RowCount(); ++row)
-            paths << grid->Cell(MediaGrid::FileName, row);
+        for (int row = 1; row <= grid->lastRow(); ++row)
+            paths << grid->cell(MediaGrid::FileName, row);
         return paths;
     }
 
@@ -105,8 +105,8 @@ TEST_F(MediaListCommands, AddsInSelectionOrderAndWarnsAtEachRefusedFile)
     EXPECT_EQ(shownTexts(),
               QStringList({"File is already in list.\n\r" + sameFilmOtherName,
                            "Could not recognize file format.\n\r" + media("notes.txt")}));
-    EXPECT_EQ(grid->Cell(MediaGrid::Video, 3), QStringLiteral("Yes"));
-    EXPECT_EQ(grid->Cell(MediaGrid::Video, 4), QStringLiteral("No"));
+    EXPECT_EQ(grid->cell(MediaGrid::Video, 3), QStringLiteral("Yes"));
+    EXPECT_EQ(grid->cell(MediaGrid::Video, 4), QStringLiteral("No"));
 }
 
 TEST_F(MediaListCommands, TakesALinkToAListedFileAndARepeatedChoiceAsDuplicates)
@@ -241,7 +241,7 @@ TEST_F(MediaListCommands, AddAsksForFilesAndAddsTheChosenOnes)
     PickerRecorder picker;
     picker.answer = {media("song.wav"), media("film.mkv")};
 
-    EXPECT_EQ(AddChosenFiles(*grid, picker, &window, inspector), 2);
+    EXPECT_EQ(addChosenFiles(*grid, picker, &window, inspector), 2);
 
     EXPECT_EQ(picker.title, QStringLiteral("Select Files To Convert..."));
     EXPECT_TRUE(picker.filter.startsWith(QStringLiteral("Any file (*.*) (")));
@@ -252,9 +252,9 @@ TEST_F(MediaListCommands, CancelledPickerChangesNothing)
 {
     PickerRecorder picker;
 
-    EXPECT_EQ(AddChosenFiles(*grid, picker, &window, inspector), 0);
+    EXPECT_EQ(addChosenFiles(*grid, picker, &window, inspector), 0);
 
-    EXPECT_TRUE(grid->IsEmptyList());
+    EXPECT_TRUE(grid->isEmptyList());
 }
 
 } // namespace

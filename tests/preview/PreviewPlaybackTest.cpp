@@ -52,15 +52,15 @@ protected:
     // Lists the files in the grid, one row each from row 1 on.
     void list(const QStringList& files)
     {
-        window().sgMedia->SetRowCount(static_cast<int>(files.size()) + 1);
+        controls().sgMedia->setLastRow(static_cast<int>(files.size()));
         for (int row = 1; row <= files.size(); ++row)
-            window().sgMedia->SetCell(MediaGrid::FileName, row, files[row - 1]);
+            controls().sgMedia->setCell(MediaGrid::FileName, row, files[row - 1]);
     }
 
     // A real double-click on the row's first cell, as the user gives it.
     void doubleClickRow(int row)
     {
-        MediaGrid& grid = *window().sgMedia;
+        MediaGrid& grid = *controls().sgMedia;
         const QPoint cell = grid.visualRect(grid.model()->index(row - 1, 0)).center();
         QTest::mouseDClick(grid.viewport(), Qt::LeftButton, {}, cell);
     }
@@ -70,8 +70,8 @@ protected:
     {
         doubleClickRow(row);
         ASSERT_TRUE(waitUntil([&] {
-            const Playback* player = window().previewPlayer();
-            return window().sbPlay->isEnabled() && player &&
+            const Playback* player = controls().preview->player();
+            return controls().sbPlay->isEnabled() && player &&
                    (!expectVideo || player->hasVideoFrame());
         })) << "the preview did not open";
     }
@@ -79,33 +79,35 @@ protected:
     double positionSeconds() const
     {
         PlaybackTime position = -1;
-        const Playback* player = harness->window().previewPlayer();
+        const Playback* player = harness->controls().preview->player();
         if (!player || !player->currentPosition(position))
             return -1;
         return static_cast<double>(position) / playbackUnitsPerSecond;
     }
 
-    QImage panelPicture() { return window().pnlPreview->grab().toImage(); }
+    QImage panelPicture() { return controls().pnlPreview->grab().toImage(); }
 
     // Play, Pause and Stop enabled as given.
     void expectButtons(bool play, bool pause, bool stop)
     {
-        EXPECT_EQ(window().sbPlay->isEnabled(), play);
-        EXPECT_EQ(window().sbPause->isEnabled(), pause);
-        EXPECT_EQ(window().sbStop->isEnabled(), stop);
+        EXPECT_EQ(controls().sbPlay->isEnabled(), play);
+        EXPECT_EQ(controls().sbPause->isEnabled(), pause);
+        EXPECT_EQ(controls().sbStop->isEnabled(), stop);
     }
 
     void expectClosed()
     {
-        EXPECT_TRUE(window().previewFileName().isEmpty());
-        EXPECT_EQ(window().previewPlayer(), nullptr);
-        EXPECT_TRUE(window().lblPreview1->isVisible());
-        EXPECT_FALSE(window().imgAudio->isVisible());
-        EXPECT_FALSE(window().tbPreview->isEnabled());
+        EXPECT_TRUE(controls().preview->fileName().isEmpty());
+        EXPECT_EQ(controls().preview->player(), nullptr);
+        EXPECT_TRUE(controls().lblPreview1->isVisible());
+        EXPECT_FALSE(controls().imgAudio->isVisible());
+        EXPECT_FALSE(controls().tbPreview->isEnabled());
         expectButtons(false, false, false);
     }
 
-    TfrmMain& window() { return harness->window(); }
+    MainWindow& window() { return harness->window(); }
+
+    MainWindowControls controls() { return MainWindowControls(window()); }
     RecordingDialogs& dialogs() { return harness->dialogs; }
 
     static std::unique_ptr<QTemporaryDir> media;
@@ -129,12 +131,12 @@ TEST_F(PreviewTest, OpensCuedAtTheFirstFrameLetterBoxedInThePanel)
 {
     list({path("clip.mp4")});
     openRow(1);
-    EXPECT_EQ(window().previewFileName(), path("clip.mp4"));
+    EXPECT_EQ(controls().preview->fileName(), path("clip.mp4"));
     expectButtons(true, false, false);
-    EXPECT_TRUE(window().tbPreview->isEnabled());
-    EXPECT_FALSE(window().lblPreview1->isVisible());
-    EXPECT_FALSE(window().imgAudio->isVisible());
-    EXPECT_EQ(window().previewPlayer()->state(), PlaybackState::Stopped);
+    EXPECT_TRUE(controls().tbPreview->isEnabled());
+    EXPECT_FALSE(controls().lblPreview1->isVisible());
+    EXPECT_FALSE(controls().imgAudio->isVisible());
+    EXPECT_EQ(controls().preview->player()->state(), PlaybackState::Stopped);
     EXPECT_EQ(positionSeconds(), 0.0);
 
     const QImage picture = panelPicture();
@@ -148,9 +150,9 @@ TEST_F(PreviewTest, OpensCuedAtTheFirstFrameLetterBoxedInThePanel)
     EXPECT_NEAR(bounds.center().y(), picture.rect().center().y(), 1);
 
     // A new size refits the picture to the panel.
-    const QSize before = window().pnlPreview->size();
+    const QSize before = controls().pnlPreview->size();
     window().resize(window().width() + 200, window().height() + 100);
-    ASSERT_TRUE(waitUntil([&] { return window().pnlPreview->size() != before; }));
+    ASSERT_TRUE(waitUntil([&] { return controls().pnlPreview->size() != before; }));
     const QImage refitted = panelPicture();
     const QRect refittedBounds = pictureBounds(refitted);
     EXPECT_TRUE(refittedBounds.width() == refitted.width() ||
@@ -163,22 +165,22 @@ TEST_F(PreviewTest, PlayPauseAndStopMoveThroughTheirStates)
     list({path("clip.mp4")});
     openRow(1);
 
-    window().sbPlay->click();
+    controls().sbPlay->click();
     expectButtons(false, true, true);
     ASSERT_TRUE(waitUntil([&] { return positionSeconds() > 0.5; })) << "playback did not advance";
 
-    window().sbPause->click();
+    controls().sbPause->click();
     expectButtons(true, false, true);
     const double pausedAt = positionSeconds();
     runEventLoopFor(300);
     EXPECT_EQ(positionSeconds(), pausedAt) << "a paused preview stands still";
 
-    window().sbPlay->click();
+    controls().sbPlay->click();
     expectButtons(false, true, true);
-    window().sbStop->click();
+    controls().sbStop->click();
     expectButtons(true, false, false);
     ASSERT_TRUE(waitUntil([&] { return positionSeconds() == 0.0; })) << "Stop did not rewind";
-    EXPECT_EQ(window().previewPlayer()->state(), PlaybackState::Stopped);
+    EXPECT_EQ(controls().preview->player()->state(), PlaybackState::Stopped);
     EXPECT_TRUE(dialogs().messages.isEmpty());
 }
 
@@ -188,16 +190,16 @@ TEST_F(PreviewTest, MovingTheTrackBarWhileStoppedShowsTheNewFrameAndStaysStopped
     openRow(1);
     const QImage first = panelPicture();
 
-    window().tbPreview->setValue(2); // as a drag of the thumb does
+    controls().tbPreview->setValue(2); // as a drag of the thumb does
     ASSERT_TRUE(waitUntil([&] { return positionSeconds() >= 1.99; }));
     // The test picture's counter shows the new second.
     ASSERT_TRUE(waitUntil([&] { return panelPicture() != first; })) << "the frame was not redrawn";
     expectButtons(true, false, false);
-    EXPECT_EQ(window().previewPlayer()->state(), PlaybackState::Stopped);
+    EXPECT_EQ(controls().preview->player()->state(), PlaybackState::Stopped);
     runEventLoopFor(300);
     EXPECT_LT(positionSeconds(), 2.01) << "a stopped preview stands still after a seek";
 
-    window().sbPlay->click();
+    controls().sbPlay->click();
     ASSERT_TRUE(waitUntil([&] { return positionSeconds() > 2.2; })) << "Play starts from there";
 }
 
@@ -205,15 +207,15 @@ TEST_F(PreviewTest, TheEndOfTheFileRewindsAndStops)
 {
     list({path("short.mp4")});
     openRow(1);
-    window().sbPlay->click();
-    ASSERT_TRUE(waitUntil([&] { return window().sbPlay->isEnabled(); }))
+    controls().sbPlay->click();
+    ASSERT_TRUE(waitUntil([&] { return controls().sbPlay->isEnabled(); }))
         << "the end of the file was not handled";
     expectButtons(true, false, false);
     ASSERT_TRUE(waitUntil([&] { return positionSeconds() == 0.0; }));
-    EXPECT_EQ(window().previewPlayer()->state(), PlaybackState::Stopped);
+    EXPECT_EQ(controls().preview->player()->state(), PlaybackState::Stopped);
 
     // It plays again from the start.
-    window().sbPlay->click();
+    controls().sbPlay->click();
     ASSERT_TRUE(waitUntil([&] { return positionSeconds() > 0.2; }));
 }
 
@@ -221,9 +223,9 @@ TEST_F(PreviewTest, ASoundOnlyFileShowsThePictureAndPlays)
 {
     list({path("tone.wav")});
     openRow(1, false);
-    EXPECT_TRUE(window().imgAudio->isVisible());
-    EXPECT_FALSE(window().lblPreview1->isVisible());
-    window().sbPlay->click();
+    EXPECT_TRUE(controls().imgAudio->isVisible());
+    EXPECT_FALSE(controls().lblPreview1->isVisible());
+    controls().sbPlay->click();
     ASSERT_TRUE(waitUntil([&] { return positionSeconds() > 0.3; }));
     EXPECT_TRUE(dialogs().messages.isEmpty());
 }
@@ -247,7 +249,7 @@ TEST_P(UnplayableFileTest, ReturnsToThePlaceholderWithoutAMessageAndCanBeTriedAg
     GetParam().make(file);
     list({file});
     doubleClickRow(1);
-    ASSERT_TRUE(waitUntil([&] { return window().previewPlayer() == nullptr; }));
+    ASSERT_TRUE(waitUntil([&] { return controls().preview->player() == nullptr; }));
     expectClosed();
     EXPECT_TRUE(dialogs().messages.isEmpty());
 
@@ -256,7 +258,7 @@ TEST_P(UnplayableFileTest, ReturnsToThePlaceholderWithoutAMessageAndCanBeTriedAg
     QFile::remove(file);
     ASSERT_TRUE(QFile::copy(path("clip.mp4"), file));
     openRow(1);
-    EXPECT_EQ(window().previewFileName(), file);
+    EXPECT_EQ(controls().preview->fileName(), file);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -295,12 +297,12 @@ TEST_F(PreviewTest, FileNamesAreNeverReadAsOptionsOrAddresses)
         ASSERT_TRUE(QFile::copy(path("short.mp4"), name));
         list({name});
         openRow(1);
-        EXPECT_EQ(window().previewFileName(), name);
+        EXPECT_EQ(controls().preview->fileName(), name);
         EXPECT_EQ(positionSeconds(), 0.0);
         PlaybackTime length = 0;
-        ASSERT_TRUE(window().previewPlayer()->duration(length));
+        ASSERT_TRUE(controls().preview->player()->duration(length));
         EXPECT_EQ(length / playbackUnitsPerSecond, 1) << "the one-second file was played";
-        window().ClosePreview();
+        controls().preview->closePreview();
     }
     QDir::setCurrent(workingFolder);
 }
@@ -309,11 +311,11 @@ TEST_F(PreviewTest, TheTimerShowsWholeSecondsOfDurationAndPosition)
 {
     list({path("long.mkv")});
     openRow(1);
-    ASSERT_TRUE(window().previewPlayer()->setPosition(129'000'000));
+    ASSERT_TRUE(controls().preview->player()->setPosition(129'000'000));
     ASSERT_TRUE(waitUntil([&] { return positionSeconds() >= 12.85; }));
-    window().tmPreviewTimer();
-    EXPECT_EQ(window().tbPreview->maximum(), 95);
-    EXPECT_EQ(window().tbPreview->value(), 12);
+    controls().tmPreviewTimer();
+    EXPECT_EQ(controls().tbPreview->maximum(), 95);
+    EXPECT_EQ(controls().tbPreview->value(), 12);
     runEventLoopFor(200);
     EXPECT_GE(positionSeconds(), 12.85) << "the timer's own writes never seek";
 }
@@ -322,8 +324,8 @@ TEST_F(PreviewTest, TheTimerIsHeldOffOnlyWhileTheThumbIsHeld)
 {
     list({path("long.mkv")});
     openRow(1);
-    QSlider& bar = *window().tbPreview;
-    QTimer& timer = *window().tmPreview;
+    QSlider& bar = *controls().tbPreview;
+    QTimer& timer = *controls().tmPreview;
     ASSERT_TRUE(timer.isActive()) << "the timer runs from the window's creation on";
     const QPoint thumb = TrackBarThumbRect(bar).center();
     const QPoint beside(bar.width() - 3, bar.height() / 2);
@@ -347,18 +349,18 @@ TEST_F(PreviewTest, DoubleClickingThePreviewedRowChangesNothing)
 {
     list({path("clip.mp4"), path("other.mp4")});
     openRow(1);
-    const Playback* player = window().previewPlayer();
-    window().sbPlay->click();
+    const Playback* player = controls().preview->player();
+    controls().sbPlay->click();
     ASSERT_TRUE(waitUntil([&] { return positionSeconds() > 0.3; }));
 
     doubleClickRow(1);
-    EXPECT_EQ(window().previewPlayer(), player);
+    EXPECT_EQ(controls().preview->player(), player);
     expectButtons(false, true, true);
     EXPECT_GT(positionSeconds(), 0.3);
 
     // Another row replaces the preview, cued at its start.
     openRow(2);
-    EXPECT_EQ(window().previewFileName(), path("other.mp4"));
+    EXPECT_EQ(controls().preview->fileName(), path("other.mp4"));
     expectButtons(true, false, false);
     EXPECT_EQ(positionSeconds(), 0.0);
 }
@@ -367,14 +369,14 @@ TEST_F(PreviewTest, ANotificationAfterClosingDoesNothing)
 {
     list({path("clip.mp4")});
     openRow(1);
-    window().sbPlay->click();
-    window().ClosePreview();
-    QCoreApplication::postEvent(&window(), new QEvent(TfrmMain::WM_PREVIEW_NOTIFY));
-    QEvent notification(TfrmMain::WM_PREVIEW_NOTIFY);
+    controls().sbPlay->click();
+    controls().preview->closePreview();
+    QCoreApplication::postEvent(&window(), new QEvent(MainWindow::WM_PREVIEW_NOTIFY));
+    QEvent notification(MainWindow::WM_PREVIEW_NOTIFY);
     QCoreApplication::sendEvent(&window(), &notification);
     runEventLoopFor(100);
     expectClosed();
-    EXPECT_EQ(window().tbPreview->value(), 0);
+    EXPECT_EQ(controls().tbPreview->value(), 0);
 }
 
 // The process's threads: each thread's id with its name. A thread is known by its id, as it
@@ -422,7 +424,7 @@ TEST_F(PreviewTest, ClosingTheWindowWhilePlayingEndsThePlayer)
     const QMap<QString, QString> threadsBefore = threads();
     list({path("clip.mp4")});
     openRow(1);
-    window().sbPlay->click();
+    controls().sbPlay->click();
     ASSERT_TRUE(waitUntil([&] { return positionSeconds() > 0.3; }));
     const QStringList playerThreads = playerThreadsAddedTo(threadsBefore);
     ASSERT_FALSE(playerThreads.isEmpty());
@@ -443,14 +445,14 @@ TEST_P(ReleasingCommand, ReleasesAPlayingPreview)
 {
     const QMap<QString, QString> threadsBefore = threads();
     list({path("clip.mp4"), path("other.mp4")});
-    window().edTarget->setText(media->filePath("converted"));
+    controls().edTarget->setText(media->filePath("converted"));
     openRow(1);
-    window().sbPlay->click();
+    controls().sbPlay->click();
     ASSERT_TRUE(waitUntil([&] { return positionSeconds() > 0.2; }));
     // Only the player's threads count: the run that Start begins may bring threads of its own.
     const QStringList playerThreads = playerThreadsAddedTo(threadsBefore);
     ASSERT_FALSE(playerThreads.isEmpty());
-    window().sgMedia->SelectListRow(2);
+    controls().sgMedia->selectListRow(2);
     window().findChild<QPushButton*>(GetParam())->click();
     expectClosed();
     waitUntil([&] { return stillRunning(playerThreads).isEmpty(); });

@@ -20,7 +20,7 @@ namespace {
 TEST(PreviewWithoutPlayer, ADoubleClickLeavesThePlaceholderAndTheListWorks)
 {
     MainWindowHarness harness(MainWindowHarness::PlayerLibrary{"libpellora-no-such-player.so.1"});
-    TfrmMain& w = harness.window();
+    MainWindowControls w(harness.window());
     QTemporaryDir media;
     const QString clip = media.filePath("clip.mp4");
     ASSERT_TRUE(fixtures::makeVideo(clip, 1));
@@ -31,8 +31,8 @@ TEST(PreviewWithoutPlayer, ADoubleClickLeavesThePlaceholderAndTheListWorks)
         MediaGrid& grid = *w.sgMedia;
         const QPoint cell = grid.visualRect(grid.model()->index(0, 0)).center();
         QTest::mouseDClick(grid.viewport(), Qt::LeftButton, {}, cell);
-        EXPECT_EQ(w.previewPlayer(), nullptr);
-        EXPECT_TRUE(w.previewFileName().isEmpty()) << "a later double-click tries again";
+        EXPECT_EQ(w.preview->player(), nullptr);
+        EXPECT_TRUE(w.preview->fileName().isEmpty()) << "a later double-click tries again";
         EXPECT_TRUE(w.lblPreview1->isVisible());
         EXPECT_FALSE(w.sbPlay->isEnabled());
         EXPECT_FALSE(w.tbPreview->isEnabled());

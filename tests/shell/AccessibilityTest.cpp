@@ -118,7 +118,9 @@ protected:
         platform->setActive(true);
     }
 
-    TfrmMain& window() { return harness.window(); }
+    MainWindow& window() { return harness.window(); }
+
+    MainWindowControls controls() { return MainWindowControls(window()); }
 
     MainWindowHarness harness;
 };
@@ -156,8 +158,8 @@ TEST_F(Accessibility, StatusTextsAreReadAndTiedToTheirCaptions)
         QWidget* caption;
     };
     const Case cases[] = {
-        {window().lblNow, "Not started.", window().lblNowCaption},
-        {window().lblPreview1,
+        {controls().lblNow, "Not started.", controls().lblNowCaption},
+        {controls().lblPreview1,
          "No preview available.\n\r\n\rDouble click on media file in list to show the preview.",
          nullptr},
     };
@@ -170,12 +172,12 @@ TEST_F(Accessibility, StatusTextsAreReadAndTiedToTheirCaptions)
         EXPECT_TRUE(labelledBy(c.text, c.caption));
     }
     const std::pair<QWidget*, QLabel*> fields[] = {
-        {window().cbFormat, window().lblFormat},
-        {window().edTarget, window().lblTarget},
-        {window().cbVideoCodec, window().lblVideoCodec},
-        {window().cbAudioQuality, window().lblAudioQuality},
-        {window().prgCur, window().lblCurrent},
-        {window().prgFul, window().lblFull},
+        {controls().cbFormat, controls().lblFormat},
+        {controls().edTarget, controls().lblTarget},
+        {controls().cbVideoCodec, controls().lblVideoCodec},
+        {controls().cbAudioQuality, controls().lblAudioQuality},
+        {controls().prgCur, controls().lblCurrent},
+        {controls().prgFul, controls().lblFull},
     };
     for (const auto& [field, caption] : fields)
         EXPECT_TRUE(labelledBy(field, caption)) << field->objectName().toStdString();
@@ -199,9 +201,9 @@ protected:
 
     void record(QAccessibleEvent* event)
     {
-        if (event->object() == window().lblNow && event->type() == QAccessible::NameChanged)
-            statuses << QAccessible::queryAccessibleInterface(window().lblNow)->text(QAccessible::Name);
-        if (event->object() == window().prgFul && event->type() == QAccessible::ValueChanged)
+        if (event->object() == controls().lblNow && event->type() == QAccessible::NameChanged)
+            statuses << QAccessible::queryAccessibleInterface(controls().lblNow)->text(QAccessible::Name);
+        if (event->object() == controls().prgFul && event->type() == QAccessible::ValueChanged)
             overallValues << static_cast<QAccessibleValueChangeEvent*>(event)->value().toInt();
     }
 
@@ -221,16 +223,15 @@ TEST_F(AccessibilityEvents, ARunAnnouncesEachStatusAndTheOverallProgress)
     const QString clip = sources.filePath("clip.mov");
     ASSERT_TRUE(fixtures::makeVideo(clip, 2));
     runs::addFiles(harness, {clip});
-    window().edTarget->setText(targets.path());
-    window().UpdateActions();
-    ASSERT_TRUE(window().btnStart->isEnabled());
+    controls().edTarget->setText(targets.path());
+    ASSERT_TRUE(controls().btnStart->isEnabled());
     ASSERT_TRUE(runs::startAndWait(window()));
 
     EXPECT_EQ(statuses, QStringList({"Converting: " + clip, "Completed successfully."}));
     QAccessibleValueInterface* overall =
-        QAccessible::queryAccessibleInterface(window().prgFul)->valueInterface();
+        QAccessible::queryAccessibleInterface(controls().prgFul)->valueInterface();
     ASSERT_NE(overall, nullptr);
-    EXPECT_EQ(overall->currentValue().toInt(), window().prgFul->value());
+    EXPECT_EQ(overall->currentValue().toInt(), controls().prgFul->value());
     EXPECT_EQ(overall->maximumValue().toInt(), 100);
     ASSERT_FALSE(overallValues.isEmpty());
     EXPECT_EQ(overallValues.last(), 0) << "the bar is reset at the end of the run";
@@ -256,7 +257,7 @@ TEST_F(Keyboard, TabVisitsEveryControlInReadingOrder)
     // Controls that the window's state turns off are visited once they are on.
     for (const QString& name : order)
         window().findChild<QWidget*>(name)->setEnabled(true);
-    window().sgMedia->setFocus();
+    controls().sgMedia->setFocus();
     QStringList visited;
     for (qsizetype step = 0; step < order.size(); ++step) {
         QWidget* focused = QApplication::focusWidget();
@@ -268,7 +269,7 @@ TEST_F(Keyboard, TabVisitsEveryControlInReadingOrder)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     }
     EXPECT_EQ(visited, order);
-    EXPECT_EQ(QApplication::focusWidget(), window().sgMedia) << "Tab comes round again";
+    EXPECT_EQ(QApplication::focusWidget(), controls().sgMedia) << "Tab comes round again";
 }
 
 TEST_F(Keyboard, ListCommandsHaveTheirKeys)
@@ -281,23 +282,23 @@ TEST_F(Keyboard, ListCommandsHaveTheirKeys)
 
     // Ctrl+O is Add, wherever the focus is in the window.
     harness.dialogs.filesToOpen = files;
-    window().edTarget->setFocus();
-    QTest::keyClick(window().edTarget, Qt::Key_O, Qt::ControlModifier);
+    controls().edTarget->setFocus();
+    QTest::keyClick(controls().edTarget, Qt::Key_O, Qt::ControlModifier);
     ASSERT_TRUE(waitUntil([&] { return runs::listedFiles(window()) == files; }));
 
     // Delete removes the selected rows.
-    window().sgMedia->setFocus();
-    window().sgMedia->SelectListRow(2);
-    QTest::keyClick(window().sgMedia, Qt::Key_Delete);
+    controls().sgMedia->setFocus();
+    controls().sgMedia->selectListRow(2);
+    QTest::keyClick(controls().sgMedia, Qt::Key_Delete);
     EXPECT_EQ(runs::listedFiles(window()), QStringList({files[0], files[2]}));
 
     // Enter opens the current row in the preview.
     for (const Qt::Key enter : {Qt::Key_Return, Qt::Key_Enter}) {
         const int row = enter == Qt::Key_Return ? 1 : 2;
-        window().sgMedia->SelectListRow(row);
-        QTest::keyClick(window().sgMedia, enter);
-        EXPECT_EQ(window().previewFileName(), window().sgMedia->Cell(MediaGrid::FileName, row));
-        ASSERT_TRUE(waitUntil([&] { return window().sbPlay->isEnabled(); }))
+        controls().sgMedia->selectListRow(row);
+        QTest::keyClick(controls().sgMedia, enter);
+        EXPECT_EQ(controls().preview->fileName(), controls().sgMedia->cell(MediaGrid::FileName, row));
+        ASSERT_TRUE(waitUntil([&] { return controls().sbPlay->isEnabled(); }))
             << "the preview did not open";
     }
     EXPECT_TRUE(harness.dialogs.messages.isEmpty());

@@ -38,8 +38,8 @@ const QByteArray catalogue = R"(<presets>
 // One stream's Advanced button, its quality list and its dialog.
 struct Stream {
     const char* name;
-    QPushButton* TfrmMain::*button;
-    QComboBox* TfrmMain::*quality;
+    QPushButton* MainWindow::*button;
+    QComboBox* MainWindow::*quality;
     std::function<AdvancedOptionsDialog&(MainWindowHarness&)> dialog;
     // Changes every value of the dialog; `bitrate` in kbit/s.
     std::function<void(MainWindowHarness&, int bitrate)> changeValues;
@@ -49,7 +49,7 @@ struct Stream {
 };
 
 const Stream videoStream{
-    "Video", &TfrmMain::btnAdvancedVideo, &TfrmMain::cbVideoQuality,
+    "Video", &MainWindow::btnAdvancedVideo, &MainWindow::cbVideoQuality,
     [](MainWindowHarness& h) -> AdvancedOptionsDialog& { return h.advancedVideo(); },
     [](MainWindowHarness& h, int bitrate) {
         h.advancedVideo().cbFrameSize->setCurrentIndex(20);
@@ -63,7 +63,7 @@ const Stream videoStream{
     {1500, 2000}};
 
 const Stream audioStream{
-    "Audio", &TfrmMain::btnAdvancedAudio, &TfrmMain::cbAudioQuality,
+    "Audio", &MainWindow::btnAdvancedAudio, &MainWindow::cbAudioQuality,
     [](MainWindowHarness& h) -> AdvancedOptionsDialog& { return h.advancedAudio(); },
     [](MainWindowHarness& h, int bitrate) {
         h.advancedAudio().cbSampFreq->setCurrentIndex(5);
@@ -77,8 +77,8 @@ class AdvancedButtonsStream : public ::testing::TestWithParam<const Stream*> {
 protected:
     const Stream& stream = *GetParam();
     MainWindowHarness harness{catalogue};
-    TfrmMain& w = harness.window();
-    QComboBox* quality() { return w.*stream.quality; }
+    MainWindowControls w(harness.window());
+    QComboBox* quality() { return w.window.*stream.quality; }
 
     // Clicks the stream's Advanced button; while the dialog is shown, `whileShown` runs and
     // then OK or Cancel is clicked.
@@ -91,7 +91,7 @@ protected:
                 whileShown();
             (ok ? dialog.btnOk : dialog.btnCancel)->click();
         });
-        (w.*stream.button)->click();
+        (w.window.*stream.button)->click();
         EXPECT_FALSE(dialog.isVisible());
     }
 };
@@ -117,18 +117,18 @@ TEST_P(AdvancedButtonsStream, CancelKeepsTheSelectionAndTheChangedValuesWhichThe
     openAdvanced(false, [this, first] { stream.changeValues(harness, first); });
     EXPECT_EQ(entries(quality()), QStringList({"Good", "Small"}));
     EXPECT_EQ(quality()->currentIndex(), 1);
-    EXPECT_FALSE(w.BuildEncoderArguments().contains(stream.customOptions(first)))
+    EXPECT_FALSE(w.settings->encoderArguments().contains(stream.customOptions(first)))
         << "a preset is selected";
 
     openAdvanced(true);
-    EXPECT_TRUE(w.BuildEncoderArguments().contains(stream.customOptions(first)))
-        << w.BuildEncoderArguments().toStdString();
+    EXPECT_TRUE(w.settings->encoderArguments().contains(stream.customOptions(first)))
+        << w.settings->encoderArguments().toStdString();
 
     // With Custom selected, values changed before Cancel count for the next command line.
     openAdvanced(false, [this, second] { stream.changeValues(harness, second); });
     EXPECT_EQ(quality()->currentText(), "Custom");
-    EXPECT_TRUE(w.BuildEncoderArguments().contains(stream.customOptions(second)))
-        << w.BuildEncoderArguments().toStdString();
+    EXPECT_TRUE(w.settings->encoderArguments().contains(stream.customOptions(second)))
+        << w.settings->encoderArguments().toStdString();
 }
 
 TEST_P(AdvancedButtonsStream, AFormatChangeDropsCustomUnlessTheFirstCodecHasNoPresets)
@@ -140,10 +140,10 @@ TEST_P(AdvancedButtonsStream, AFormatChangeDropsCustomUnlessTheFirstCodecHasNoPr
     } cases[] = {{0, {"Good", "Small"}, {"Good", "Small", "Custom"}}, {1, {"Custom"}, {"Custom"}}};
     for (const auto& c : cases) {
         w.cbFormat->setCurrentIndex(0);
-        w.cbFormatChange();
+        activate(w.cbFormat);
         openAdvanced(true);
         w.cbFormat->setCurrentIndex(c.format);
-        w.cbFormatChange();
+        activate(w.cbFormat);
         EXPECT_EQ(entries(quality()), c.entries) << "format " << c.format;
         EXPECT_EQ(quality()->currentIndex(), 0);
         openAdvanced(true);
@@ -170,7 +170,7 @@ TEST(AdvancedButtons, BrowseStartsInAnExistingFolderOnlyAndWritesOnlyAChosenFold
         {{}, {}},
     };
     MainWindowHarness harness(catalogue);
-    TfrmMain& w = harness.window();
+    MainWindowControls w(harness.window());
     for (const auto& c : cases) {
         w.edTarget->setText(c.target);
         harness.dialogs.lastFolderStart = "not asked";
@@ -187,7 +187,7 @@ TEST(AdvancedButtons, BrowseStartsInAnExistingFolderOnlyAndWritesOnlyAChosenFold
 TEST(AdvancedButtons, DropDownWidensAPanelListForLongEntriesAndIgnoresOtherSenders)
 {
     MainWindowHarness harness(catalogue);
-    TfrmMain& w = harness.window();
+    MainWindowControls w(harness.window());
     const QString longEntry = QStringLiteral("A very long quality preset name that needs room");
 
     QComboBox foreign(&w);

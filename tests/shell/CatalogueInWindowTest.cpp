@@ -25,7 +25,7 @@ class FormatList : public ::testing::TestWithParam<CatalogueCase> {};
 TEST_P(FormatList, ListsTheNamedFormatEntries)
 {
     MainWindowHarness harness(GetParam().xml);
-    TfrmMain& w = harness.window();
+    MainWindowControls w(harness.window());
     EXPECT_EQ(entries(w.cbFormat), GetParam().formats);
     EXPECT_EQ(w.cbFormat->currentIndex(), GetParam().formats.isEmpty() ? -1 : 0);
     EXPECT_TRUE(harness.dialogs.messages.isEmpty()) << "the catalogue never shows a message";
@@ -57,7 +57,7 @@ TEST(CatalogueInWindow, MissingCatalogueLeavesThePanelAtItsStartState)
     RecordingDialogs dialogs;
     QTemporaryDir settingsDir;
     JsonSettingsStore store(settingsDir.filePath("settings.json"));
-    TfrmMain window(MainWindowContext{QStringLiteral("/nonexistent/program/"), &dialogs, &store});
+    MainWindow window(MainWindowContext{QStringLiteral("/nonexistent/program/"), &dialogs, &store});
     EXPECT_EQ(window.cbFormat->count(), 0);
     EXPECT_EQ(window.cbVideoCodec->count(), 0);
     EXPECT_EQ(window.cbExt->currentText(), "mp4");
@@ -85,23 +85,23 @@ const QByteArray twoFormats = R"(<presets>
 TEST(CatalogueInWindow, QualityLookupComparesSectionNamesLowerCased)
 {
     MainWindowHarness harness(twoFormats);
-    TfrmMain& w = harness.window();
+    MainWindowControls w(harness.window());
     // Filling the codec lists takes section names as written ...
     EXPECT_EQ(entries(w.cbVideoCodec), QStringList({"MPEG-4", "Bare"}));
     EXPECT_EQ(w.cbAudioCodec->count(), 0);
     EXPECT_FALSE(w.cbAudio->isChecked());
     // ... while the quality lookup lower-cases them, so it finds "AudioCodecs".
-    w.FillQualityCombo(0, QStringLiteral("audiocodecs"), w.cbAudioQuality, 0);
+    w.window.FillQualityCombo(0, QStringLiteral("audiocodecs"), w.cbAudioQuality, 0);
     EXPECT_EQ(entries(w.cbAudioQuality), QStringList({"never"}));
 }
 
 TEST(CatalogueInWindow, QualityLookupOutsideTheCatalogueChangesNothing)
 {
     MainWindowHarness harness(twoFormats);
-    TfrmMain& w = harness.window();
+    MainWindowControls w(harness.window());
     const QStringList before = entries(w.cbVideoQuality);
     for (const auto& [format, codec] : {std::pair{0, 5}, {0, -1}, {7, 0}, {-1, 0}}) {
-        w.FillQualityCombo(format, QStringLiteral("videocodecs"), w.cbVideoQuality, codec);
+        w.window.FillQualityCombo(format, QStringLiteral("videocodecs"), w.cbVideoQuality, codec);
         EXPECT_EQ(entries(w.cbVideoQuality), before) << format << "/" << codec;
     }
 }
@@ -109,10 +109,10 @@ TEST(CatalogueInWindow, QualityLookupOutsideTheCatalogueChangesNothing)
 TEST(CatalogueInWindow, FillComboFromNodeIgnoresMissingArguments)
 {
     MainWindowHarness harness(twoFormats);
-    TfrmMain& w = harness.window();
+    MainWindowControls w(harness.window());
     const QStringList before = entries(w.cbExt);
-    w.FillComboFromNode(CatalogueNode(), w.cbExt);
-    w.FillComboFromNode(w.presetDoc().formatEntry(0), nullptr);
+    w.window.FillComboFromNode(CatalogueNode(), w.cbExt);
+    w.window.FillComboFromNode(w.window.presetDoc().formatEntry(0), nullptr);
     EXPECT_EQ(entries(w.cbExt), before);
 }
 

@@ -29,10 +29,12 @@ protected:
     void SetUp() override
     {
         runs::chooseFormat(window(), "AVI (MPEG-4, MJPEG)");
-        window().edTarget->setText(targets.path());
+        controls().edTarget->setText(targets.path());
     }
 
-    TfrmMain& window() { return harness.window(); }
+    MainWindow& window() { return harness.window(); }
+
+    MainWindowControls controls() { return MainWindowControls(window()); }
 
     QString longClip(const QString& name)
     {
@@ -58,11 +60,11 @@ protected:
 
 TEST_F(ConcurrentRun, TwoAtOnceShowTimeLeftAndStopEndsBoth)
 {
-    if (window().edSimultaneous->maximum() < 2)
+    if (controls().edSimultaneous->maximum() < 2)
         GTEST_SKIP() << "this machine has one core";
     const QStringList files{longClip("first.mov"), longClip("second.mov"), clip("third.mov")};
     runs::addFiles(harness, files);
-    window().edSimultaneous->setValue(2);
+    controls().edSimultaneous->setValue(2);
 
     static const QRegularExpression timeLeft(QStringLiteral("^[0-9]+% - ([0-9]+ (h|min|s) ?)+ left$"));
     int mostEncoders = 0;
@@ -71,11 +73,11 @@ TEST_F(ConcurrentRun, TwoAtOnceShowTimeLeftAndStopEndsBoth)
     QTimer watch;
     QObject::connect(&watch, &QTimer::timeout, [&] {
         mostEncoders = std::max(mostEncoders, int(encoders().size()));
-        if (timeLeftSeen.isEmpty() && timeLeft.match(window().prgFul->text()).hasMatch())
-            timeLeftSeen = window().prgFul->text();
+        if (timeLeftSeen.isEmpty() && timeLeft.match(controls().prgFul->text()).hasMatch())
+            timeLeftSeen = controls().prgFul->text();
         if (!stopped && !timeLeftSeen.isEmpty() && encoders().size() == 2) {
             stopped = true;
-            window().btnStop->click();
+            controls().btnStop->click();
         }
     });
     watch.start(20);
@@ -87,37 +89,37 @@ TEST_F(ConcurrentRun, TwoAtOnceShowTimeLeftAndStopEndsBoth)
     EXPECT_EQ(mostEncoders, 2);
     ASSERT_EQ(harness.dialogs.messages.size(), 1);
     EXPECT_EQ(harness.dialogs.messages[0].text, successText + interruptedText);
-    EXPECT_EQ(window().lblNow->text(), "Interrupted.");
+    EXPECT_EQ(controls().lblNow->text(), "Interrupted.");
     EXPECT_TRUE(runs::listedFiles(window()).isEmpty()) << "stopped files count as converted";
     for (const QString name : {"first.avi", "second.avi", "third.avi"})
         EXPECT_TRUE(QFileInfo(targets.filePath(name)).size() > 0) << name.toStdString();
-    EXPECT_EQ(window().prgFul->text(), "0%") << "the time left goes with the run";
+    EXPECT_EQ(controls().prgFul->text(), "0%") << "the time left goes with the run";
     EXPECT_TRUE(encoders().isEmpty());
 }
 
 TEST_F(ConcurrentRun, PauseSuspendsTheEncoderAndStopWhilePausedEndsIt)
 {
     runs::addFiles(harness, {longClip("long.mov"), clip("next.mov")});
-    EXPECT_FALSE(window().btnPause->isEnabled()) << "Pause belongs to a run";
+    EXPECT_FALSE(controls().btnPause->isEnabled()) << "Pause belongs to a run";
 
     qint64 encoder = 0;
     bool sawPaused = false;
     bool sawResumed = false;
     QTimer watch;
     QObject::connect(&watch, &QTimer::timeout, [&] {
-        if (encoder == 0 && window().prgCur->value() > 0 && window().lblNow->text().endsWith("long.mov")) {
+        if (encoder == 0 && controls().prgCur->value() > 0 && controls().lblNow->text().endsWith("long.mov")) {
             encoder = encoders().value(0);
-            window().btnPause->click();
+            controls().btnPause->click();
             return;
         }
         if (encoder == 0)
             return;
         if (!sawPaused && runs::processState(encoder) == 'T') {
-            sawPaused = window().lblNow->text() == "Paused." && window().btnPause->text() == "Resume";
-            window().btnPause->click(); // Resume
-            sawResumed = window().lblNow->text().endsWith("long.mov") && window().btnPause->text() == "Pause";
-            window().btnPause->click(); // and pause again, then Stop while paused
-            window().btnStop->click();
+            sawPaused = controls().lblNow->text() == "Paused." && controls().btnPause->text() == "Resume";
+            controls().btnPause->click(); // Resume
+            sawResumed = controls().lblNow->text().endsWith("long.mov") && controls().btnPause->text() == "Pause";
+            controls().btnPause->click(); // and pause again, then Stop while paused
+            controls().btnStop->click();
         }
     });
     watch.start(20);
@@ -130,8 +132,8 @@ TEST_F(ConcurrentRun, PauseSuspendsTheEncoderAndStopWhilePausedEndsIt)
     ASSERT_EQ(harness.dialogs.messages.size(), 1);
     EXPECT_EQ(harness.dialogs.messages[0].text, successText + interruptedText);
     EXPECT_TRUE(QFileInfo(targets.filePath("next.avi")).size() > 0) << "the run went on after Stop";
-    EXPECT_FALSE(window().btnPause->isEnabled());
-    EXPECT_EQ(window().btnPause->text(), "Pause");
+    EXPECT_FALSE(controls().btnPause->isEnabled());
+    EXPECT_EQ(controls().btnPause->text(), "Pause");
     EXPECT_TRUE(encoders().isEmpty());
 }
 

@@ -34,10 +34,12 @@ protected:
     void SetUp() override
     {
         runs::chooseFormat(window(), "AVI (MPEG-4, MJPEG)");
-        ASSERT_EQ(window().cbExt->currentText(), "avi");
+        ASSERT_EQ(controls().cbExt->currentText(), "avi");
     }
 
-    TfrmMain& window() { return harness.window(); }
+    MainWindow& window() { return harness.window(); }
+
+    MainWindowControls controls() { return MainWindowControls(window()); }
 
     QString clip(const QString& name, double seconds = 1)
     {
@@ -49,8 +51,7 @@ protected:
     // Presses Start; returns when the run has ended and its report was shown.
     void start()
     {
-        window().UpdateActions();
-        ASSERT_TRUE(window().btnStart->isEnabled());
+        ASSERT_TRUE(controls().btnStart->isEnabled());
         ASSERT_TRUE(runs::startAndWait(window()));
     }
 
@@ -64,12 +65,12 @@ protected:
 
     void expectIdleWithBarsReset()
     {
-        EXPECT_TRUE(window().gbMedia->isEnabled());
-        EXPECT_TRUE(window().gbSettings->isEnabled());
-        EXPECT_TRUE(window().gbPreview->isEnabled());
-        EXPECT_FALSE(window().btnStop->isEnabled());
-        EXPECT_EQ(window().prgCur->value(), 0);
-        EXPECT_EQ(window().prgFul->value(), 0);
+        EXPECT_TRUE(controls().gbMedia->isEnabled());
+        EXPECT_TRUE(controls().gbSettings->isEnabled());
+        EXPECT_TRUE(controls().gbPreview->isEnabled());
+        EXPECT_FALSE(controls().btnStop->isEnabled());
+        EXPECT_EQ(controls().prgCur->value(), 0);
+        EXPECT_EQ(controls().prgFul->value(), 0);
     }
 
     MainWindowHarness harness;
@@ -86,14 +87,14 @@ TEST_F(ConversionRun, ConvertsEveryFileIntoADeepNewFolderAndEmptiesTheList)
     // A file left from an earlier run is replaced.
     QDir().mkpath(folder);
     ASSERT_TRUE(fixtures::writeFile(folder + "/two.avi", "old junk"));
-    window().edTarget->setText(folder + "//");
+    controls().edTarget->setText(folder + "//");
 
     start();
 
     expectReport("Congratulations!!!", successText, MessageIcon::Information);
-    EXPECT_EQ(window().lblNow->text(), "Completed successfully.");
+    EXPECT_EQ(controls().lblNow->text(), "Completed successfully.");
     EXPECT_TRUE(runs::listedFiles(window()).isEmpty());
-    EXPECT_EQ(window().sgMedia->RowCount(), 2) << "the placeholder row is left";
+    EXPECT_EQ(controls().sgMedia->lastRow(), 1) << "the placeholder row is left";
     for (const char* name : {"one.avi", "two.avi", "three.avi"})
         EXPECT_EQ(runs::streamKinds(folder + "/" + name), QStringList({"video", "audio"})) << name;
     EXPECT_EQ(window().runState().targetDir, folder + "/");
@@ -102,7 +103,7 @@ TEST_F(ConversionRun, ConvertsEveryFileIntoADeepNewFolderAndEmptiesTheList)
     EXPECT_FALSE(log.contains(QChar(0xFEFF))) << "the byte-order mark is written once";
     expectIdleWithBarsReset();
     runEventLoopFor(30);
-    EXPECT_FALSE(window().btnStart->isEnabled()) << "nothing is left to convert";
+    EXPECT_FALSE(controls().btnStart->isEnabled()) << "nothing is left to convert";
 }
 
 TEST_F(ConversionRun, FailedAndVanishedFilesStayInTheList)
@@ -111,12 +112,12 @@ TEST_F(ConversionRun, FailedAndVanishedFilesStayInTheList)
     runs::addFiles(harness, files);
     ASSERT_TRUE(fixtures::writeFile(files[1], "no longer media")); // fails to convert
     QFile::remove(files[2]);                                        // vanished: skipped
-    window().edTarget->setText(targets.path());
+    controls().edTarget->setText(targets.path());
 
     start();
 
     expectReport("Warning!!!", failureText, MessageIcon::Warning);
-    EXPECT_EQ(window().lblNow->text(), "Finished with errors.");
+    EXPECT_EQ(controls().lblNow->text(), "Finished with errors.");
     EXPECT_EQ(runs::listedFiles(window()), QStringList({files[1], files[2]}));
     EXPECT_TRUE(QFileInfo::exists(targets.filePath("a.avi")));
     EXPECT_TRUE(QFileInfo::exists(targets.filePath("d.avi")));
@@ -129,7 +130,7 @@ TEST_F(ConversionRun, VanishedFileAloneIsNoError)
     const QStringList files{clip("gone.mov"), clip("kept.mov")};
     runs::addFiles(harness, files);
     QFile::remove(files[0]);
-    window().edTarget->setText(targets.path());
+    controls().edTarget->setText(targets.path());
     start();
     expectReport("Congratulations!!!", successText, MessageIcon::Information);
     EXPECT_EQ(runs::listedFiles(window()), QStringList({files[0]}));
@@ -142,23 +143,23 @@ TEST_F(ConversionRun, StopEndsTheCurrentFileAndTheRunGoesOn)
     ASSERT_TRUE(fixtures::makeLongVideo(longFile, 60));
     const QStringList files{longFile, clip("second.mov"), clip("third.mov")};
     runs::addFiles(harness, files);
-    window().edTarget->setText(targets.path());
+    controls().edTarget->setText(targets.path());
 
     int currentBarSeen = 0;
     int overallBarSeen = 0;
     QTimer pressStop;
     QObject::connect(&pressStop, &QTimer::timeout, [&] {
-        currentBarSeen = std::max(currentBarSeen, window().prgCur->value());
-        overallBarSeen = std::max(overallBarSeen, window().prgFul->value());
-        if (currentBarSeen > 0 && window().lblNow->text().endsWith("long.mov")
+        currentBarSeen = std::max(currentBarSeen, controls().prgCur->value());
+        overallBarSeen = std::max(overallBarSeen, controls().prgFul->value());
+        if (currentBarSeen > 0 && controls().lblNow->text().endsWith("long.mov")
             && !window().runState().stopRequested)
-            window().btnStop->click();
+            controls().btnStop->click();
     });
     pressStop.start(20);
     start();
 
     expectReport("Warning!!!", successText + interruptedText, MessageIcon::Warning);
-    EXPECT_EQ(window().lblNow->text(), "Interrupted.");
+    EXPECT_EQ(controls().lblNow->text(), "Interrupted.");
     EXPECT_GT(currentBarSeen, 0);
     EXPECT_GT(overallBarSeen, 0);
     EXPECT_TRUE(runs::listedFiles(window()).isEmpty()) << "the stopped file counts as converted";
@@ -171,8 +172,8 @@ TEST_F(ConversionRun, StopEndsTheCurrentFileAndTheRunGoesOn)
 TEST_F(ConversionRun, EmptyExtensionLeavesABarePoint)
 {
     runs::addFiles(harness, {clip("movie.mov")});
-    window().cbExt->setEditText("");
-    window().edTarget->setText(targets.path());
+    controls().cbExt->setEditText("");
+    controls().edTarget->setText(targets.path());
     start();
     EXPECT_TRUE(QFileInfo::exists(targets.filePath("movie."))) << "written as a bare point";
 }
@@ -181,7 +182,7 @@ TEST_F(ConversionRun, AwkwardSourceNamesReachTheEncoderWhole)
 {
     const QString name = QString::fromUtf8("-leading \"quoted\" $(touch pwned) `x` ünï.mov");
     runs::addFiles(harness, {clip(name)});
-    window().edTarget->setText(targets.path());
+    controls().edTarget->setText(targets.path());
     start();
     expectReport("Congratulations!!!", successText, MessageIcon::Information);
     EXPECT_EQ(runs::streamKinds(targets.filePath(
@@ -196,7 +197,7 @@ TEST_F(ConversionRun, NoTargetFolderStartsNoJob)
     runs::addFiles(harness, {file});
     for (const QString& folderText : {QString(""), QString("//\\")}) {
         harness.dialogs.messages.clear();
-        window().edTarget->setText(folderText);
+        controls().edTarget->setText(folderText);
         start();
         ASSERT_EQ(harness.dialogs.messages.size(), 1);
         EXPECT_EQ(harness.dialogs.messages[0].caption, "Warning");
@@ -214,7 +215,7 @@ TEST_F(ConversionRun, ATargetThatIsItsSourceIsNeverTouched)
     const QByteArray before = original.readAll();
     original.close();
     runs::addFiles(harness, {source});
-    window().edTarget->setText(sources.path() + "/");
+    controls().edTarget->setText(sources.path() + "/");
     start();
     expectReport("Warning!!!", failureText, MessageIcon::Warning);
     EXPECT_EQ(runs::listedFiles(window()), QStringList({source}));
@@ -228,7 +229,7 @@ TEST_F(ConversionRun, AFolderThatCannotBeMadeFailsEveryJob)
     runs::addFiles(harness, files);
     const QString blocker = targets.filePath("plain-file");
     ASSERT_TRUE(fixtures::writeFile(blocker, "x"));
-    window().edTarget->setText(blocker + "/sub");
+    controls().edTarget->setText(blocker + "/sub");
     start();
     expectReport("Warning!!!", failureText, MessageIcon::Warning);
     EXPECT_EQ(runs::listedFiles(window()), files);
@@ -240,7 +241,7 @@ TEST_F(ConversionRun, ClosingTheWindowDuringARunEndsTheEncoderFirst)
     const QString longFile = sources.filePath("long.mov");
     ASSERT_TRUE(fixtures::makeLongVideo(longFile, 60));
     runs::addFiles(harness, {longFile, clip("next.mov")});
-    window().edTarget->setText(targets.path());
+    controls().edTarget->setText(targets.path());
     QTimer::singleShot(500, [&] { window().close(); });
     start();
     EXPECT_EQ(harness.dialogs.confirmations, 1);
@@ -256,7 +257,7 @@ TEST_F(ConversionRun, ClosingCanBeCancelled)
     const QString longFile = sources.filePath("long.mov");
     ASSERT_TRUE(fixtures::makeLongVideo(longFile, 6));
     runs::addFiles(harness, {longFile});
-    window().edTarget->setText(targets.path());
+    controls().edTarget->setText(targets.path());
     harness.dialogs.confirmAnswer = false;
     QTimer::singleShot(300, [&] { window().close(); });
     start();

@@ -29,9 +29,9 @@ namespace {
 TEST(MainWindow, StartsIdleWithItsTextsAndTheShippedFormats)
 {
     MainWindowHarness harness;
-    TfrmMain& w = harness.window();
-    EXPECT_EQ(w.windowTitle(), "Pellora Media Converter");
-    EXPECT_EQ(w.size(), QSize(792, 566));
+    MainWindowControls w(harness.window());
+    EXPECT_EQ(w.window.windowTitle(), "Pellora Media Converter");
+    EXPECT_EQ(w.window.size(), QSize(792, 566));
     EXPECT_EQ(w.lblNow->text(), "Not started.");
     EXPECT_EQ(w.lblPreview1->text(),
               "No preview available.\n\r\n\rDouble click on media file in list to show the preview.");
@@ -41,7 +41,6 @@ TEST(MainWindow, StartsIdleWithItsTextsAndTheShippedFormats)
     EXPECT_EQ(w.btnStart->text(), "Start");
     EXPECT_EQ(w.btnStop->text(), "Stop");
     EXPECT_FALSE(w.btnStop->isEnabled());
-    w.UpdateActions();
     EXPECT_FALSE(w.btnStart->isEnabled()) << "only the placeholder row is listed";
     EXPECT_EQ(w.prgCur->value(), 0);
     EXPECT_EQ(w.prgFul->value(), 0);
@@ -77,9 +76,9 @@ TEST(MainWindow, EveryControlIsNamedForFindingAndReading)
 TEST(MainWindow, RegionsKeepTheirSizesAndMargins)
 {
     MainWindowHarness harness;
-    TfrmMain& w = harness.window();
+    MainWindowControls w(harness.window());
     for (const QSize size : {QSize(792, 566), QSize(1200, 800)}) {
-        w.resize(size);
+        w.window.resize(size);
         EXPECT_EQ(w.gbMedia->geometry(), QRect(3, 3, size.width() - 6, 195));
         EXPECT_EQ(w.pnlProgress->geometry(), QRect(3, size.height() - 3 - 99, size.width() - 6, 99));
         const QRect settings = w.gbSettings->geometry();
@@ -92,7 +91,7 @@ TEST(MainWindow, RegionsKeepTheirSizesAndMargins)
         EXPECT_EQ(preview.right(), settings.left() - 7);
         EXPECT_EQ(preview.height(), settings.height());
     }
-    w.resize(792, 566);
+    w.window.resize(792, 566);
     EXPECT_EQ(w.gbSettings->size(), QSize(516, 254));
     EXPECT_EQ(w.btnStart->size(), QSize(137, 35));
     EXPECT_EQ(w.btnAdd->size(), QSize(130, 31));
@@ -102,15 +101,15 @@ TEST(MainWindow, RegionsKeepTheirSizesAndMargins)
 TEST(MainWindow, ResizingChangesOnlyTheFileNameColumn)
 {
     MainWindowHarness harness;
-    TfrmMain& w = harness.window();
+    MainWindowControls w(harness.window());
     w.sgMedia->setColumnWidth(2, 77); // as if the user had dragged a border
     for (const int width : {792, 1300, 900}) {
-        w.resize(width, 600);
+        w.window.resize(width, 600);
         EXPECT_EQ(w.sgMedia->columnWidth(1), 90);
         EXPECT_EQ(w.sgMedia->columnWidth(2), 30);
         EXPECT_EQ(w.sgMedia->columnWidth(3), 30);
         EXPECT_EQ(w.sgMedia->columnWidth(4), 110);
-        EXPECT_EQ(w.sgMedia->columnWidth(0), w.sgMedia->ClientWidth() - 264);
+        EXPECT_EQ(w.sgMedia->columnWidth(0), w.sgMedia->clientWidth() - 264);
         EXPECT_GT(w.sgMedia->columnWidth(0), 200);
     }
 }
@@ -131,11 +130,11 @@ class StartRule : public ::testing::TestWithParam<StartRuleCase> {};
 TEST_P(StartRule, FollowsTheListAtIdleMoments)
 {
     MainWindowHarness harness;
-    TfrmMain& w = harness.window();
+    MainWindowControls w(harness.window());
     const StartRuleCase& rule = GetParam();
-    w.sgMedia->SetRowCount(int(rule.fileNames.size()) + 1);
+    w.sgMedia->setLastRow(int(rule.fileNames.size()));
     for (int row = 1; row <= rule.fileNames.size(); ++row)
-        w.sgMedia->SetCell(MediaGrid::FileName, row, rule.fileNames[row - 1]);
+        w.sgMedia->setCell(MediaGrid::FileName, row, rule.fileNames[row - 1]);
     w.btnStart->setEnabled(!rule.startEnabled);
     runEventLoopFor(50); // the event loop goes idle at least once
     EXPECT_EQ(w.btnStart->isEnabled(), rule.startEnabled);
@@ -152,9 +151,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(MainWindow, BusyStateLeavesOnlyStopReachable)
 {
     MainWindowHarness harness;
-    TfrmMain& w = harness.window();
-    w.sgMedia->SetCell(MediaGrid::FileName, 1, "/media/a.avi");
-    w.EnterBusyState();
+    MainWindowControls w(harness.window());
+    w.sgMedia->setCell(MediaGrid::FileName, 1, "/media/a.avi");
+    w.window.EnterBusyState();
     runEventLoopFor(50);
     EXPECT_FALSE(w.btnStart->isEnabled()) << "idle moments during a run do not enable Start";
     EXPECT_TRUE(w.btnStop->isEnabled());
@@ -165,8 +164,8 @@ TEST(MainWindow, BusyStateLeavesOnlyStopReachable)
     EXPECT_FALSE(w.btnAdd->isEnabled());
     EXPECT_FALSE(w.cbFormat->isEnabled());
 
-    w.sgMedia->ClearList(); // the run converted every file
-    w.EnterIdleState();
+    w.sgMedia->clearList(); // the run converted every file
+    w.window.EnterIdleState();
     EXPECT_TRUE(w.btnStart->isEnabled());
     EXPECT_FALSE(w.btnStop->isEnabled());
     for (QWidget* group : {static_cast<QWidget*>(w.gbSettings), static_cast<QWidget*>(w.gbMedia),
@@ -179,8 +178,8 @@ TEST(MainWindow, BusyStateLeavesOnlyStopReachable)
 TEST(MainWindow, AboutShowsModallyAndClosesWithOk)
 {
     MainWindowHarness harness;
-    TfrmMain& w = harness.window();
-    EXPECT_EQ(w.findChild<TfrmAboutBox*>(), nullptr) << "made when first asked for";
+    MainWindowControls w(harness.window());
+    EXPECT_EQ(w.window.findChild<TfrmAboutBox*>(), nullptr) << "made when first asked for";
     TfrmAboutBox* about = nullptr;
     QTimer::singleShot(50, [&] {
         QWidget* modal = QApplication::activeModalWidget();

@@ -11,7 +11,7 @@ namespace {
 TEST(PreviewState, ClosingIsHarmlessInAnyStateAndKeepsTheMaximum)
 {
     MainWindowHarness harness;
-    TfrmMain& w = harness.window();
+    MainWindowControls w(harness.window());
     // As a preview leaves things: buttons and track bar on, the sound picture shown.
     w.sbPlay->setEnabled(true);
     w.sbStop->setEnabled(true);
@@ -21,8 +21,8 @@ TEST(PreviewState, ClosingIsHarmlessInAnyStateAndKeepsTheMaximum)
     w.lblPreview1->hide();
     w.imgAudio->show();
     for (int round = 0; round < 2; ++round) {
-        w.ClosePreview();
-        EXPECT_TRUE(w.previewFileName().isEmpty());
+        w.preview->closePreview();
+        EXPECT_TRUE(w.preview->fileName().isEmpty());
         EXPECT_FALSE(w.sbPlay->isEnabled());
         EXPECT_FALSE(w.sbPause->isEnabled());
         EXPECT_FALSE(w.sbStop->isEnabled());

@@ -30,16 +30,16 @@ const QByteArray catalogue = R"(<presets>
   </audio>
 </presets>)";
 
-void chooseFormat(TfrmMain& w, int index)
+void chooseFormat(MainWindow& w, int index)
 {
     w.cbFormat->setCurrentIndex(index);
-    w.cbFormatChange();
+    activate(w.cbFormat);
 }
 
 TEST(SettingsPanel, FormatChangeFillsListsAndSwitchesStreams)
 {
     MainWindowHarness harness(catalogue);
-    TfrmMain& w = harness.window();
+    MainWindowControls w(harness.window());
     EXPECT_EQ(entries(w.cbExt), QStringList({"mkv", "mk2"}));
     EXPECT_EQ(w.cbExt->currentText(), "mkv");
     EXPECT_EQ(entries(w.cbVideoCodec), QStringList({"V1", "V2"}));
@@ -79,19 +79,19 @@ TEST(SettingsPanel, FormatChangeFillsListsAndSwitchesStreams)
 TEST(SettingsPanel, CodecChangeRefillsQualitiesAndDropsCustom)
 {
     MainWindowHarness harness(catalogue);
-    TfrmMain& w = harness.window();
+    MainWindowControls w(harness.window());
     w.cbVideoQuality->addItem("Custom");
     w.cbVideoCodec->setCurrentIndex(1);
-    w.cbVideoCodecChange();
+    activate(w.cbVideoCodec);
     EXPECT_EQ(entries(w.cbVideoQuality), QStringList({"Custom"}))
         << "an empty quality list gets the Custom entry alone";
     w.cbVideoCodec->setCurrentIndex(0);
-    w.cbVideoCodecChange();
+    activate(w.cbVideoCodec);
     EXPECT_EQ(entries(w.cbVideoQuality), QStringList({"VQ1", "VQ2", "VQ3"}));
     // A codec position outside the section leaves the list as it was.
     w.cbVideoQuality->setCurrentIndex(2);
     w.cbVideoCodec->setCurrentIndex(-1);
-    w.cbVideoCodecChange();
+    activate(w.cbVideoCodec);
     EXPECT_EQ(entries(w.cbVideoQuality), QStringList({"VQ1", "VQ2", "VQ3"}));
     EXPECT_EQ(w.cbVideoQuality->currentIndex(), 0);
 }
@@ -113,7 +113,7 @@ class StreamRule : public ::testing::TestWithParam<StreamRuleCase> {};
 TEST_P(StreamRule, EnablesWhatTheMarksAllowAndNeverChangesAMark)
 {
     MainWindowHarness harness(catalogue);
-    TfrmMain& w = harness.window();
+    MainWindowControls w(harness.window());
     const StreamRuleCase& rule = GetParam();
     struct Stream {
         QCheckBox* output;
@@ -147,7 +147,7 @@ INSTANTIATE_TEST_SUITE_P(Marks, StreamRule,
 TEST(SettingsPanel, RecheckingOutputWithCopySetKeepsCodecControlsDisabled)
 {
     MainWindowHarness harness(catalogue);
-    TfrmMain& w = harness.window();
+    MainWindowControls w(harness.window());
     w.cbVideoCopy->setChecked(true);
     w.cbVideo->setChecked(false);
     w.cbVideo->setChecked(true);
@@ -159,7 +159,7 @@ TEST(SettingsPanel, RecheckingOutputWithCopySetKeepsCodecControlsDisabled)
 TEST(SettingsPanel, ChoosingByProgramRunsNoChangeHandler)
 {
     MainWindowHarness harness(catalogue);
-    TfrmMain& w = harness.window();
+    MainWindowControls w(harness.window());
     w.cbFormat->setCurrentIndex(1); // by program: the lists stay as the first format left them
     EXPECT_EQ(entries(w.cbVideoCodec), QStringList({"V1", "V2"}));
     EXPECT_TRUE(w.cbVideo->isChecked());

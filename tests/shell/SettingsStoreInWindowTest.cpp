@@ -89,11 +89,12 @@ public:
     }
 
     RecordingDialogs dialogs;
-    TfrmMain& window() { return window_; }
+    MainWindow& window() { return window_; }
+    MainWindowControls controls() { return MainWindowControls(window()); }
 
 private:
     JsonSettingsStore store_;
-    TfrmMain window_;
+    MainWindow window_;
     TfrmAdvVideo advancedVideo_;
     TfrmAdvAudio advancedAudio_;
 };
@@ -113,7 +114,8 @@ protected:
         ASSERT_TRUE(fixtures::writeFile(settingsFile, settings));
         windows.emplace(folder, settingsFile);
     }
-    TfrmMain& window() { return windows->window(); }
+    MainWindow& window() { return windows->window(); }
+    MainWindowControls controls() { return MainWindowControls(window()); }
     const QList<RecordingDialogs::Message>& messages() { return windows->dialogs.messages; }
     // Ends the program, which writes the settings.
     void end() { windows.reset(); }
@@ -139,7 +141,7 @@ TEST(SettingsStoreInWindow, FirstStartShowsTheVideoFolderAndWritesAllValuesOnlyA
 {
     const UserVideoFolder videos(QStringLiteral("Pellora Films"));
     MainWindowHarness harness(catalogue());
-    EXPECT_EQ(harness.window().edTarget->text(), QDir::homePath() + QStringLiteral("/Pellora Films"));
+    EXPECT_EQ(harness.controls().edTarget->text(), QDir::homePath() + QStringLiteral("/Pellora Films"));
     EXPECT_FALSE(QFile::exists(harness.settingsFile())) << "a start writes nothing";
 
     harness.restart();
@@ -174,7 +176,7 @@ TEST(SettingsStoreInWindow, FirstStartShowsTheVideoFolderAndWritesAllValuesOnlyA
 // What a restart must bring back: the panel and both dialogs.
 QStringList restoredState(MainWindowHarness& harness)
 {
-    TfrmMain& w = harness.window();
+    MainWindowControls w(harness.window());
     QStringList state{"edTarget=" + w.edTarget->text(), "cbExt=" + w.cbExt->currentText()};
     for (const QCheckBox* box : {w.cbVideo, w.cbAudio, w.cbVideoCopy, w.cbAudioCopy})
         state << box->objectName() + '=' + QString::number(box->isChecked()) + " enabled "
@@ -195,11 +197,11 @@ QStringList restoredState(MainWindowHarness& harness)
 TEST(SettingsStoreInWindow, ASecondStartRestoresThePanelAndBothDialogs)
 {
     MainWindowHarness harness(catalogue());
-    TfrmMain& w = harness.window();
+    MainWindowControls w(harness.window());
     w.cbFormat->setCurrentIndex(2);
-    w.cbFormatChange();
+    activate(w.cbFormat);
     w.cbVideoCodec->setCurrentIndex(1);
-    w.cbVideoCodecChange();
+    activate(w.cbVideoCodec);
     TfrmAdvVideo& video = harness.advancedVideo();
     QTimer::singleShot(0, &video, [&video] {
         video.cbFrameSize->setCurrentIndex(20);
@@ -211,7 +213,7 @@ TEST(SettingsStoreInWindow, ASecondStartRestoresThePanelAndBothDialogs)
     w.btnAdvancedVideo->click();
     ASSERT_EQ(w.cbVideoQuality->currentText(), "Custom");
     w.cbAudioCodec->setCurrentIndex(1);
-    w.cbAudioCodecChange();
+    activate(w.cbAudioCodec);
     w.cbAudioQuality->setCurrentIndex(2);
     w.cbAudioCopy->setChecked(true);
     w.edTarget->setText(QStringLiteral("/srv/films/converted"));
@@ -222,8 +224,8 @@ TEST(SettingsStoreInWindow, ASecondStartRestoresThePanelAndBothDialogs)
 
     harness.restart();
     EXPECT_EQ(restoredState(harness), before);
-    EXPECT_EQ(harness.window().cbVideoQuality->currentText(), "Custom");
-    EXPECT_FALSE(harness.window().cbAudioCodec->isEnabled()) << "the copy mark disables the codec";
+    EXPECT_EQ(harness.controls().cbVideoQuality->currentText(), "Custom");
+    EXPECT_FALSE(harness.controls().cbAudioCodec->isEnabled()) << "the copy mark disables the codec";
     EXPECT_TRUE(harness.dialogs.messages.isEmpty());
 }
 
@@ -234,14 +236,14 @@ TEST(SettingsStoreInWindow, PanelChangesAndDialogOkWriteNothingUntilTheEnd)
     const QByteArray written = readBytes(harness.settingsFile());
     ASSERT_FALSE(written.isEmpty());
 
-    TfrmMain& w = harness.window();
+    MainWindowControls w(harness.window());
     QTimer::singleShot(0, &harness.advancedVideo(), [&harness] {
         harness.advancedVideo().edBitrate->setValue(900);
         harness.advancedVideo().btnOk->click();
     });
     w.btnAdvancedVideo->click();
     w.cbFormat->setCurrentIndex(2);
-    w.cbFormatChange();
+    activate(w.cbFormat);
     w.edTarget->setText(QStringLiteral("/elsewhere"));
     w.cbVideoCopy->setChecked(true);
     EXPECT_EQ(readBytes(harness.settingsFile()), written);
@@ -272,7 +274,7 @@ TEST_P(SettingsStoreInWindowQuality, FollowsTheCustomRule)
 {
     const QualityCase& c = GetParam();
     start(mainKeyFile(c.members), catalogue(c.extraVideoPreset));
-    const QComboBox* quality = c.audio ? window().cbAudioQuality : window().cbVideoQuality;
+    const QComboBox* quality = c.audio ? controls().cbAudioQuality : controls().cbVideoQuality;
     EXPECT_EQ(entries(quality), c.entries);
     EXPECT_EQ(quality->currentIndex(), c.selected);
     EXPECT_TRUE(messages().isEmpty());
@@ -304,30 +306,30 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(SettingsStoreInWindowFile, ARestoredFormatDecidesTheOutputMarks)
 {
     start(mainKeyFile(R"("OutputAudio": 0, "OutputVideo": 0, "OutputFormatIndex": 2)"));
-    EXPECT_TRUE(window().cbAudio->isChecked());
-    EXPECT_TRUE(window().cbAudio->isEnabled());
-    EXPECT_TRUE(window().cbAudioCodec->isEnabled());
-    EXPECT_TRUE(window().cbVideo->isChecked());
+    EXPECT_TRUE(controls().cbAudio->isChecked());
+    EXPECT_TRUE(controls().cbAudio->isEnabled());
+    EXPECT_TRUE(controls().cbAudioCodec->isEnabled());
+    EXPECT_TRUE(controls().cbVideo->isChecked());
     EXPECT_TRUE(messages().isEmpty());
 }
 
 TEST_F(SettingsStoreInWindowFile, WithoutAStoredFormatTheOutputMarksStay)
 {
     start(mainKeyFile(R"("OutputAudio": 0, "CopyVideo": 1)"));
-    EXPECT_FALSE(window().cbAudio->isChecked());
-    EXPECT_FALSE(window().cbAudioCodec->isEnabled());
-    EXPECT_TRUE(window().cbVideoCopy->isChecked());
-    EXPECT_FALSE(window().cbVideoCodec->isEnabled());
+    EXPECT_FALSE(controls().cbAudio->isChecked());
+    EXPECT_FALSE(controls().cbAudioCodec->isEnabled());
+    EXPECT_TRUE(controls().cbVideoCopy->isChecked());
+    EXPECT_FALSE(controls().cbVideoCodec->isEnabled());
 }
 
 TEST_F(SettingsStoreInWindowFile, AFormatPositionBeyondTheListSelectsNothingAndKeepsTheLists)
 {
     start(mainKeyFile(R"("OutputFormatIndex": 7, "VideoCodecIndex": 0, "VideoQualityIndex": 1)"));
-    EXPECT_EQ(window().cbFormat->currentIndex(), -1);
-    EXPECT_EQ(entries(window().cbVideoCodec), QStringList({"V0"}));
-    EXPECT_EQ(entries(window().cbVideoQuality), QStringList({"Q1", "Q2"}));
-    EXPECT_EQ(window().cbVideoQuality->currentIndex(), 1);
-    EXPECT_EQ(window().cbExt->currentText(), "z0");
+    EXPECT_EQ(controls().cbFormat->currentIndex(), -1);
+    EXPECT_EQ(entries(controls().cbVideoCodec), QStringList({"V0"}));
+    EXPECT_EQ(entries(controls().cbVideoQuality), QStringList({"Q1", "Q2"}));
+    EXPECT_EQ(controls().cbVideoQuality->currentIndex(), 1);
+    EXPECT_EQ(controls().cbExt->currentText(), "z0");
     EXPECT_TRUE(messages().isEmpty());
     end();
     EXPECT_EQ(objectAt(settingsFile, mainKeyPath).value("OutputFormatIndex"), QJsonValue(-1));
@@ -337,7 +339,7 @@ TEST_F(SettingsStoreInWindowFile, AStoredEmptyTargetFolderStaysEmpty)
 {
     const UserVideoFolder videos(QStringLiteral("Films"));
     start(mainKeyFile(R"("TargetDir": "")"));
-    EXPECT_EQ(window().edTarget->text(), "");
+    EXPECT_EQ(controls().edTarget->text(), "");
 }
 
 TEST_F(SettingsStoreInWindowFile, AValueOfTheWrongTypeStopsTheLoadThereWithOneError)
@@ -349,7 +351,7 @@ TEST_F(SettingsStoreInWindowFile, AValueOfTheWrongTypeStopsTheLoadThereWithOneEr
     EXPECT_EQ(messages()[0].kind, "error");
     EXPECT_TRUE(messages()[0].text.contains("OutputFormatIndex")) << messages()[0].text.toStdString();
 
-    TfrmMain& w = window();
+    MainWindowControls w(window());
     EXPECT_EQ(w.edTarget->text(), "/srv/out");
     EXPECT_FALSE(w.cbVideo->isChecked());
     EXPECT_TRUE(w.cbAudio->isChecked());
@@ -367,8 +369,8 @@ TEST_F(SettingsStoreInWindowFile, AFileThatIsNotJsonIsSetAsideReportedOnceAndDef
     ASSERT_EQ(messages().size(), 1);
     EXPECT_EQ(messages()[0].kind, "error");
     EXPECT_EQ(readBytes(settingsFile + ".bad"), QByteArray("Software = Pellora"));
-    EXPECT_EQ(window().cbFormat->currentIndex(), 0);
-    EXPECT_TRUE(window().cbVideo->isChecked());
+    EXPECT_EQ(controls().cbFormat->currentIndex(), 0);
+    EXPECT_TRUE(controls().cbVideo->isChecked());
     end();
     EXPECT_EQ(objectAt(settingsFile, mainKeyPath + "/CustomAudio").value("Bitrate"), QJsonValue(64));
 }
@@ -395,11 +397,11 @@ TEST_F(SettingsStoreInWindowFile, SimultaneousConversionsArePulledIntoThisMachin
     for (const auto& [stored, shown] : cases) {
         SCOPED_TRACE(stored.toStdString());
         start(mainKeyFile(R"("SimultaneousConversions": )" + stored));
-        EXPECT_EQ(window().edSimultaneous->value(), shown);
+        EXPECT_EQ(controls().edSimultaneous->value(), shown);
         EXPECT_TRUE(messages().isEmpty());
         end();
         EXPECT_EQ(objectAt(settingsFile, mainKeyPath).value("SimultaneousConversions"), QJsonValue(shown));
     }
     start(mainKeyFile(R"("OutputAudio": 1)"));
-    EXPECT_EQ(window().edSimultaneous->value(), 1) << "an older file lacks the value";
+    EXPECT_EQ(controls().edSimultaneous->value(), 1) << "an older file lacks the value";
 }

@@ -27,9 +27,9 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(fixtures::makeVideo(source, 0.6));
-        window().cbFormat->setCurrentIndex(GetParam());
-        window().cbFormatChange();
-        window().edTarget->setText(targets.path());
+        controls().cbFormat->setCurrentIndex(GetParam());
+        activate(controls().cbFormat);
+        controls().edTarget->setText(targets.path());
         // Custom values other than the dialogs' defaults.
         harness.advancedVideo().edBitrate->setValue(900);
         harness.advancedVideo().cbFrameRate->setCurrentIndex(3);  // 25
@@ -40,7 +40,9 @@ protected:
         harness.advancedAudio().cbChannelsNum->setCurrentIndex(1); // 1
     }
 
-    TfrmMain& window() { return harness.window(); }
+    MainWindow& window() { return harness.window(); }
+
+    MainWindowControls controls() { return MainWindowControls(window()); }
 
     // Converts the clip with the panel as it stands and checks the outcome.
     void convert(const QString& choice)
@@ -49,26 +51,25 @@ protected:
         harness.dialogs.messages.clear();
         runs::addFiles(harness, {source});
         ASSERT_EQ(runs::listedFiles(window()), QStringList({source}));
-        window().UpdateActions();
         ASSERT_TRUE(runs::startAndWait(window()));
         ASSERT_EQ(harness.dialogs.messages.size(), 1);
         EXPECT_EQ(harness.dialogs.messages[0].caption, "Congratulations!!!")
             << harness.dialogs.messages[0].text.toStdString() << "\noptions:"
-            << window().BuildEncoderArguments().toStdString();
+            << controls().settings->encoderArguments().toStdString();
         EXPECT_TRUE(runs::listedFiles(window()).isEmpty());
         QStringList expected;
-        if (window().cbVideo->isChecked())
+        if (controls().cbVideo->isChecked())
             expected << "video";
-        if (window().cbAudio->isChecked())
+        if (controls().cbAudio->isChecked())
             expected << "audio";
-        const QString target = targets.filePath("clip." + window().cbExt->currentText());
+        const QString target = targets.filePath("clip." + controls().cbExt->currentText());
         EXPECT_EQ(runs::streamKinds(target), expected);
         QFile::remove(target);
     }
 
     // Every quality entry of every codec of one stream, and the Custom entry.
     void convertEachChoice(const QCheckBox* output, QComboBox* codecs, QComboBox* qualities,
-                           void (TfrmMain::*codecChange)())
+                           void (MainWindow::*codecChange)())
     {
         if (!output->isChecked())
             return; // the format has no such section
@@ -78,13 +79,13 @@ protected:
             const int presets = qualities->findText("Custom") == 0 ? 0 : qualities->count();
             for (int quality = 0; quality < presets; ++quality) {
                 qualities->setCurrentIndex(quality);
-                convert(window().cbFormat->currentText() + " / " + codecs->currentText() + " / "
+                convert(controls().cbFormat->currentText() + " / " + codecs->currentText() + " / "
                         + qualities->currentText());
             }
             if (presets > 0)
                 qualities->addItem("Custom");
             qualities->setCurrentIndex(qualities->count() - 1);
-            convert(window().cbFormat->currentText() + " / " + codecs->currentText() + " / Custom");
+            convert(controls().cbFormat->currentText() + " / " + codecs->currentText() + " / Custom");
         }
         // Back to the first codec for the other stream's turn.
         codecs->setCurrentIndex(0);
@@ -99,10 +100,10 @@ protected:
 
 TEST_P(ShippedFormat, EveryCodecAndQualityConverts)
 {
-    convertEachChoice(window().cbVideo, window().cbVideoCodec, window().cbVideoQuality,
-                      &TfrmMain::cbVideoCodecChange);
-    convertEachChoice(window().cbAudio, window().cbAudioCodec, window().cbAudioQuality,
-                      &TfrmMain::cbAudioCodecChange);
+    convertEachChoice(controls().cbVideo, controls().cbVideoCodec, controls().cbVideoQuality,
+                      &MainWindow::cbVideoCodecChange);
+    convertEachChoice(controls().cbAudio, controls().cbAudioCodec, controls().cbAudioQuality,
+                      &MainWindow::cbAudioCodecChange);
     const QString log = runs::logText(targets.filePath("PelloraMediaConverter.log"));
     EXPECT_TRUE(log.contains("Input #0"));
     EXPECT_TRUE(log.contains("Output #0"));

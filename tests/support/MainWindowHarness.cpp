@@ -31,11 +31,11 @@ MainWindowHarness::~MainWindowHarness()
 void MainWindowHarness::create()
 {
     store_ = std::make_unique<JsonSettingsStore>(settingsFile());
-    window_ = std::make_unique<TfrmMain>(
+    window_ = std::make_unique<MainWindow>(
         MainWindowContext{programDir_, &dialogs, store_.get(), playerLibrary_});
-    advancedVideo_ = std::make_unique<TfrmAdvVideo>(*store_, dialogs, window_.get());
-    advancedAudio_ = std::make_unique<TfrmAdvAudio>(*store_, dialogs, window_.get());
-    window_->SetAdvancedDialogs(advancedVideo_.get(), advancedAudio_.get());
+    advancedVideo_ = std::make_unique<AdvancedVideoDialog>(*store_, dialogs, window_.get());
+    advancedAudio_ = std::make_unique<AdvancedAudioDialog>(*store_, dialogs, window_.get());
+    window_->setAdvancedDialogs(advancedVideo_.get(), advancedAudio_.get());
     window_->show();
 }
 

@@ -4,9 +4,10 @@
 #include "support/RecordingDialogs.h"
 
 #include "platform/JsonSettingsStore.h"
-#include "ui/frmAdvAudio.h"
-#include "ui/frmAdvVideo.h"
-#include "ui/frmMain.h"
+#include "support/MainWindowControls.h"
+#include "ui/AdvancedAudioDialog.h"
+#include "ui/AdvancedVideoDialog.h"
+#include "ui/MainWindow.h"
 
 #include <QTemporaryDir>
 
@@ -28,9 +29,11 @@ public:
     explicit MainWindowHarness(const PlayerLibrary& player);
     ~MainWindowHarness();
 
-    TfrmMain& window() { return *window_; }
-    TfrmAdvVideo& advancedVideo() { return *advancedVideo_; }
-    TfrmAdvAudio& advancedAudio() { return *advancedAudio_; }
+    MainWindow& window() { return *window_; }
+    // The main window's controls, found by their names.
+    MainWindowControls controls() { return MainWindowControls(*window_); }
+    AdvancedVideoDialog& advancedVideo() { return *advancedVideo_; }
+    AdvancedAudioDialog& advancedAudio() { return *advancedAudio_; }
     RecordingDialogs dialogs;
 
     // The program folder the window runs from, ending with '/'.
@@ -50,7 +53,7 @@ private:
     QString programDir_;
     QString playerLibrary_ = DefaultPlayerLibrary();
     std::unique_ptr<JsonSettingsStore> store_;
-    std::unique_ptr<TfrmMain> window_;
-    std::unique_ptr<TfrmAdvVideo> advancedVideo_;
-    std::unique_ptr<TfrmAdvAudio> advancedAudio_;
+    std::unique_ptr<MainWindow> window_;
+    std::unique_ptr<AdvancedVideoDialog> advancedVideo_;
+    std::unique_ptr<AdvancedAudioDialog> advancedAudio_;
 };

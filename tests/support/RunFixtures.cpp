@@ -11,33 +11,33 @@
 
 namespace runs {
 
-void chooseFormat(TfrmMain& window, const QString& formatName)
+void chooseFormat(MainWindow& window, const QString& formatName)
 {
-    const int index = window.cbFormat->findText(formatName);
-    window.cbFormat->setCurrentIndex(index);
-    window.cbFormatChange();
+    QComboBox* formats = MainWindowControls(window).cbFormat;
+    activate(formats, formats->findText(formatName));
 }
 
 void addFiles(MainWindowHarness& harness, const QStringList& paths)
 {
     harness.dialogs.filesToOpen = paths;
-    harness.window().btnAdd->click();
+    harness.controls().btnAdd->click();
 }
 
-bool startAndWait(TfrmMain& window, int timeoutMilliseconds)
+bool startAndWait(MainWindow& window, int timeoutMilliseconds)
 {
-    window.UpdateActions();
-    if (!window.btnStart->isEnabled())
+    QPushButton* start = MainWindowControls(window).btnStart;
+    if (!start->isEnabled())
         return false;
-    window.btnStart->click();
+    start->click();
     return waitUntil([&] { return !window.isConverting(); }, timeoutMilliseconds);
 }
 
-QStringList listedFiles(TfrmMain& window)
+QStringList listedFiles(MainWindow& window)
 {
+    const MediaGrid* list = MainWindowControls(window).sgMedia;
     QStringList files;
-    for (int row = 1; row < window.sgMedia->RowCount(); ++row) {
-        const QString path = window.sgMedia->Cell(MediaGrid::FileName, row);
+    for (int row = 1; row <= list->lastRow(); ++row) {
+        const QString path = list->cell(MediaGrid::FileName, row);
         if (!path.isEmpty())
             files << path;
     }

@@ -9,7 +9,7 @@
 namespace runs {
 
 // Selects the format whose list entry is formatName, as the user would.
-void chooseFormat(TfrmMain& window, const QString& formatName);
+void chooseFormat(MainWindow& window, const QString& formatName);
 
 // Adds the files through the Add command, answering its file dialog with the paths.
 void addFiles(MainWindowHarness& harness, const QStringList& paths);
@@ -17,10 +17,10 @@ void addFiles(MainWindowHarness& harness, const QStringList& paths);
 // Presses Start and returns when the run has ended: its report was shown, or the window
 // was closed. False when Start was not enabled or the run did not end within the
 // (generous) limit.
-bool startAndWait(TfrmMain& window, int timeoutMilliseconds = 600000);
+bool startAndWait(MainWindow& window, int timeoutMilliseconds = 600000);
 
 // The data rows' file names, in list order (empty for the placeholder row alone).
-QStringList listedFiles(TfrmMain& window);
+QStringList listedFiles(MainWindow& window);
 
 // The streams a converted file holds: "video", "audio" or both, or empty if not media.
 QStringList streamKinds(const QString& path);

@@ -1,0 +1,333 @@
+#include "ui/ConversionSettingsPanel.h"
+
+#include "engine/EncoderCommandLine.h"
+#include "platform/SettingsStore.h"
+#include "platform/UserDialogs.h"
+#include "presets/PresetChoices.h"
+#include "ui/AdvancedAudioDialog.h"
+#include "ui/AdvancedVideoDialog.h"
+#include "ui/Controls.h"
+#include "ui/GuardedHandler.h"
+#include "ui/GuardedSlot.h"
+#include "ui/PresetComboBox.h"
+#include "ui/SettingsKeys.h"
+#include "ui/SettingsPanelRules.h"
+
+#include <QCheckBox>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+using namespace controls;
+
+namespace {
+
+ComboChoice choiceOf(const QComboBox* combo)
+{
+    return {combo->currentIndex(), combo->currentText()};
+}
+
+// Fills a list from a catalogue section; a missing section leaves the list as it is.
+void fillFromSection(QComboBox* list, const CatalogueNode& section)
+{
+    if (section.isNull())
+        return;
+    list->clear();
+    list->addItems(EntryNames(section));
+}
+
+// The qualities of codec `codecIndex` in the codec sections of the format (section names
+// compared ignoring case); nothing when no such section has that codec. Where sections repeat,
+// the last one that has the codec counts.
+std::optional<QStringList> codecQualities(const CatalogueNode& format, const QString& sectionName,
+                                          int codecIndex)
+{
+    std::optional<QStringList> qualities;
+    const QString wanted = sectionName.toLower();
+    format.forEachChild([&](const CatalogueNode& section) {
+        if (section.name().toLower() != wanted)
+            return;
+        const CatalogueNode codec = section.child(codecIndex);
+        if (!codec.isNull())
+            qualities = EntryNames(codec);
+    });
+    return qualities;
+}
+
+// A stored quality position at or beyond the list's end stands for the Custom entry, which
+// was appended after the codec's presets when the user chose it.
+void restoreQualityPosition(QComboBox* quality, int position)
+{
+    if (position >= quality->count())
+        quality->addItem(customQualityEntry);
+    quality->setCurrentIndex(position);
+}
+
+} // namespace
+
+// The controls keep fixed places inside the fixed-size group.
+ConversionSettingsPanel::ConversionSettingsPanel(UserDialogs& dialogs, QWidget* parent)
+    : QGroupBox(QStringLiteral("Conversion Settings:"), parent), dialogs_(dialogs)
+{
+    named(this, QStringLiteral("gbSettings"), QStringLiteral("Conversion Settings"));
+    format_ = comboBox(this, QStringLiteral("cbFormat"), QStringLiteral("Output format"));
+    format_->setGeometry(119, 24, 208, 24);
+    caption(this, QStringLiteral("lblFormat"), QStringLiteral("Output format:"), format_)
+        ->setGeometry(15, 27, 100, 16);
+    extension_ = comboBox(this, QStringLiteral("cbExt"), QStringLiteral("File extension"), true);
+    extension_->setGeometry(436, 24, 66, 24);
+    extension_->setEditText(QStringLiteral("mp4"));
+    caption(this, QStringLiteral("lblExt"), QStringLiteral("File extension:"), extension_)
+        ->setGeometry(335, 27, 98, 16);
+    targetFolder_ = named(new QLineEdit(QStringLiteral("C:\\My Documents\\Video"), this),
+                          QStringLiteral("edTarget"), QStringLiteral("Target folder"));
+    targetFolder_->setGeometry(119, 58, 289, 24);
+    caption(this, QStringLiteral("lblTarget"), QStringLiteral("Target folder:"), targetFolder_)
+        ->setGeometry(15, 61, 100, 16);
+    browseButton_ = button(this, QStringLiteral("btnTargetBrowse"), QStringLiteral("Browse"));
+    browseButton_->setGeometry(419, 58, 83, 25);
+
+    video_.catalogueSection = CatalogueSection::videoCodecs;
+    audio_.catalogueSection = CatalogueSection::audioCodecs;
+    createStreamControls(QStringLiteral("Video"), {87, 87, 112, 136}, video_);
+    createStreamControls(QStringLiteral("Audio"), {168, 166, 192, 216}, audio_);
+    connectHandlers();
+}
+
+void ConversionSettingsPanel::createStreamControls(const QString& stream, StreamRowTops tops,
+                                                   StreamControls& controls)
+{
+    const QString lower = stream.toLower();
+    controls.output = checkBox(this, "cb" + stream, "Output " + lower + " stream", true);
+    controls.output->setGeometry(15, tops.output, 180, 22);
+    controls.copy = checkBox(this, "cb" + stream + "Copy",
+                             "Copy " + lower + " stream (do not recompress)", false);
+    controls.copy->setGeometry(209, tops.copy, 295, 22);
+    controls.codec = comboBox(this, "cb" + stream + "Codec", stream + " codec");
+    controls.codec->setGeometry(15, tops.fields, 298, 24);
+    controls.codecLabel = caption(this, "lbl" + stream + "Codec", stream + " codec:", controls.codec);
+    controls.codecLabel->setGeometry(15, tops.labels, 120, 16);
+    controls.quality = comboBox(this, "cb" + stream + "Quality", stream + " quality");
+    controls.quality->setGeometry(324, tops.fields, 84, 24);
+    controls.qualityLabel =
+        caption(this, "lbl" + stream + "Quality", stream + " quality:", controls.quality);
+    controls.qualityLabel->setGeometry(324, tops.labels, 90, 16);
+    controls.advanced = named(new QPushButton(QStringLiteral("Advanced"), this),
+                              "btnAdvanced" + stream, "Advanced " + lower + " options");
+    controls.advanced->setGeometry(419, tops.fields, 83, 25);
+}
+
+// A list's change handler runs for the user's choice only; a check box's rule runs whenever
+// its mark changes. Every list is widened to its longest entry before it opens.
+void ConversionSettingsPanel::connectHandlers()
+{
+    connect(format_, &QComboBox::activated, this,
+            guardedSlot(dialogs_, this, &ConversionSettingsPanel::formatChanged));
+    connect(browseButton_, &QPushButton::clicked, this,
+            guardedSlot(dialogs_, this, &ConversionSettingsPanel::browseTargetFolder));
+    connect(format_, &PresetComboBox::aboutToShowPopup, this, [this] { WidenDropDown(*format_); });
+    connect(extension_, &PresetComboBox::aboutToShowPopup, this,
+            [this] { WidenDropDown(*extension_); });
+    connectStream(video_, [this] { return advancedVideo_; });
+    connectStream(audio_, [this] { return advancedAudio_; });
+}
+
+void ConversionSettingsPanel::connectStream(StreamControls& stream,
+                                            const std::function<QDialog*()>& advancedDialog)
+{
+    StreamControls* controls = &stream;
+    connect(stream.codec, &QComboBox::activated, this, [this, controls] {
+        RunGuarded(dialogs_, this, [this, controls] { refillQualities(*controls); });
+    });
+    connect(stream.advanced, &QPushButton::clicked, this, [this, controls, advancedDialog] {
+        RunGuarded(dialogs_, this, [&] { chooseCustomQuality(advancedDialog(), controls->quality); });
+    });
+    for (QCheckBox* mark : {stream.output, stream.copy})
+        connect(mark, &QCheckBox::toggled, this, [this, controls] { applyStreamRule(*controls); });
+    for (PresetComboBox* list : {stream.codec, stream.quality})
+        connect(list, &PresetComboBox::aboutToShowPopup, this, [list] { WidenDropDown(*list); });
+}
+
+void ConversionSettingsPanel::setAdvancedDialogs(AdvancedVideoDialog* video,
+                                                 AdvancedAudioDialog* audio)
+{
+    advancedVideo_ = video;
+    advancedAudio_ = audio;
+}
+
+void ConversionSettingsPanel::loadCatalogue(const QString& path)
+{
+    catalogue_.clear();
+    format_->clear();
+    if (!catalogue_.load(path))
+        return;
+    // The formats are offered only under a root named exactly "presets".
+    const CatalogueNode root = catalogue_.rootElement();
+    if (root.isNull() || root.name() != QLatin1String("presets"))
+        return;
+    format_->addItems(EntryNames(root));
+    if (format_->count() > 0) {
+        format_->setCurrentIndex(0);
+        formatChanged();
+    }
+}
+
+// A format offers a stream only when it has the stream's codec section; the lists of a
+// missing section keep their entries.
+void ConversionSettingsPanel::formatChanged()
+{
+    const CatalogueNode root = catalogue_.checkedRoot();
+    if (root.isNull())
+        return;
+    const CatalogueNode format = root.childCount() > 0 ? root.child(format_->currentIndex())
+                                                       : CatalogueNode();
+    if (root.childCount() > 0 && format.isNull())
+        return;
+    for (StreamControls* stream : {&video_, &audio_}) {
+        const CatalogueNode codecs = FormatSection(format, stream->catalogueSection);
+        if (!codecs.isNull()) {
+            fillFromSection(stream->codec, codecs);
+            stream->codec->setCurrentIndex(0);
+            refillQualities(*stream);
+        }
+        stream->output->setChecked(!codecs.isNull());
+        stream->output->setEnabled(!codecs.isNull());
+    }
+    const CatalogueNode extensions = FormatSection(format, CatalogueSection::extensions);
+    if (!extensions.isNull()) {
+        fillFromSection(extension_, extensions);
+        extension_->setCurrentIndex(0);
+    }
+}
+
+// Refills a stream's quality list from the chosen codec (a codec the catalogue lacks leaves the
+// list as it is); a list left empty offers the Custom entry alone.
+void ConversionSettingsPanel::refillQualities(StreamControls& stream)
+{
+    const CatalogueNode root = catalogue_.checkedRoot();
+    const CatalogueNode format = root.child(format_->currentIndex());
+    if (const std::optional<QStringList> qualities = codecQualities(
+            format, stream.catalogueSection, stream.codec->currentIndex())) {
+        stream.quality->clear();
+        stream.quality->addItems(*qualities);
+    }
+    if (stream.quality->count() == 0)
+        stream.quality->addItem(customQualityEntry);
+    stream.quality->setCurrentIndex(0);
+}
+
+// The rule never changes a mark: it only enables what the two marks allow.
+void ConversionSettingsPanel::applyStreamRule(const StreamControls& stream)
+{
+    stream.copy->setEnabled(stream.output->isChecked());
+    const bool codecChoice = stream.output->isChecked() && !stream.copy->isChecked();
+    for (QWidget* control : {static_cast<QWidget*>(stream.codecLabel),
+                             static_cast<QWidget*>(stream.qualityLabel),
+                             static_cast<QWidget*>(stream.codec),
+                             static_cast<QWidget*>(stream.quality),
+                             static_cast<QWidget*>(stream.advanced)})
+        control->setEnabled(codecChoice);
+}
+
+// Shows the stream's advanced dialog; OK makes the quality list hold the Custom entry
+// (appended when missing) and selects it.
+void ConversionSettingsPanel::chooseCustomQuality(QDialog* advancedDialog, PresetComboBox* quality)
+{
+    if (!advancedDialog || advancedDialog->exec() != QDialog::Accepted)
+        return;
+    int custom = quality->findText(customQualityEntry, Qt::MatchFixedString);
+    if (custom < 0) {
+        quality->addItem(customQualityEntry);
+        custom = quality->count() - 1;
+    }
+    quality->setCurrentIndex(custom);
+}
+
+void ConversionSettingsPanel::browseTargetFolder()
+{
+    const QString current = targetFolder_->text();
+    const QString start = QFileInfo(current).isDir() ? current : QString();
+    if (const std::optional<QString> folder =
+            dialogs_.chooseFolder(window(), QStringLiteral("Choose target folder..."), start))
+        targetFolder_->setText(*folder);
+}
+
+void ConversionSettingsPanel::restoreSettings(const SettingsKey& key)
+{
+    using namespace SettingsKeys;
+    if (key.ValueExists(targetDir))
+        targetFolder_->setText(key.ReadString(targetDir));
+    else if (const std::optional<QString> folder = DefaultTargetFolder())
+        targetFolder_->setText(*folder);
+
+    // A changed mark runs the stream's rule.
+    const std::pair<const QString&, QCheckBox*> marks[] = {
+        {outputVideo, video_.output}, {outputAudio, audio_.output},
+        {copyVideo, video_.copy}, {copyAudio, audio_.copy}};
+    for (const auto& [name, box] : marks) {
+        if (key.ValueExists(name))
+            box->setChecked(key.ReadBool(name));
+    }
+    if (key.ValueExists(outputFormatIndex)) {
+        format_->setCurrentIndex(key.ReadInteger(outputFormatIndex));
+        formatChanged();
+    }
+    const std::pair<const QString&, StreamControls*> codecs[] = {{videoCodecIndex, &video_},
+                                                                  {audioCodecIndex, &audio_}};
+    for (const auto& [name, stream] : codecs) {
+        if (key.ValueExists(name)) {
+            stream->codec->setCurrentIndex(key.ReadInteger(name));
+            refillQualities(*stream);
+        }
+    }
+    if (key.ValueExists(videoQualityIndex))
+        restoreQualityPosition(video_.quality, key.ReadInteger(videoQualityIndex));
+    if (key.ValueExists(audioQualityIndex))
+        restoreQualityPosition(audio_.quality, key.ReadInteger(audioQualityIndex));
+}
+
+void ConversionSettingsPanel::saveSettings(SettingsKey& key) const
+{
+    using namespace SettingsKeys;
+    key.WriteString(targetDir, targetFolder_->text());
+    key.WriteBool(outputAudio, audio_.output->isChecked());
+    key.WriteBool(outputVideo, video_.output->isChecked());
+    key.WriteBool(copyAudio, audio_.copy->isChecked());
+    key.WriteBool(copyVideo, video_.copy->isChecked());
+    key.WriteInteger(outputFormatIndex, format_->currentIndex());
+    key.WriteInteger(videoCodecIndex, video_.codec->currentIndex());
+    key.WriteInteger(audioCodecIndex, audio_.codec->currentIndex());
+    key.WriteInteger(videoQualityIndex, video_.quality->currentIndex());
+    key.WriteInteger(audioQualityIndex, audio_.quality->currentIndex());
+}
+
+EncoderSettings ConversionSettingsPanel::encoderSettings() const
+{
+    EncoderSettings settings;
+    settings.formatIndex = format_->currentIndex();
+    for (auto [controls, choice] : {std::pair{&video_, &settings.video}, std::pair{&audio_, &settings.audio}}) {
+        *choice = {controls->output->isChecked(), controls->copy->isChecked(),
+                   controls->codec->currentIndex(), choiceOf(controls->quality)};
+    }
+    if (advancedVideo_)
+        settings.customVideo = advancedVideo_->customValues();
+    if (advancedAudio_)
+        settings.customAudio = advancedAudio_->customValues();
+    return settings;
+}
+
+QString ConversionSettingsPanel::encoderArguments() const
+{
+    return BuildEncoderArguments(catalogue_, encoderSettings());
+}
+
+QString ConversionSettingsPanel::targetFolderText() const
+{
+    return targetFolder_->text();
+}
+
+QString ConversionSettingsPanel::extension() const
+{
+    return extension_->currentText();
+}

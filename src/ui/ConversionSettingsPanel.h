@@ -1,0 +1,96 @@
+#pragma once
+
+#include "engine/EncoderSettings.h"
+#include "presets/PresetCatalogue.h"
+
+#include <QGroupBox>
+#include <QString>
+
+#include <functional>
+
+class AdvancedAudioDialog;
+class AdvancedVideoDialog;
+class PresetComboBox;
+class QCheckBox;
+class QDialog;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class SettingsKey;
+class UserDialogs;
+
+// The "Conversion Settings:" group: the output format, the file extension, the target folder,
+// and for each stream its output and copy marks, codec and quality. The lists follow the
+// catalogue: choosing a format refills the extension and codec lists, choosing a codec refills
+// its quality list, and a stream's Advanced button takes the user's own values (the Custom
+// quality). Choices follow the user's acts only: a list changed by the program refills nothing.
+class ConversionSettingsPanel : public QGroupBox {
+    Q_OBJECT
+public:
+    // The dialogs interface must outlive the panel.
+    ConversionSettingsPanel(UserDialogs& dialogs, QWidget* parent);
+
+    // The dialogs the Advanced buttons show and the Custom quality reads; made after the
+    // panel, and they must outlive it.
+    void setAdvancedDialogs(AdvancedVideoDialog* video, AdvancedAudioDialog* audio);
+
+    // Loads the catalogue file and offers its formats, the first one chosen. A catalogue that
+    // cannot be read leaves every list empty.
+    void loadCatalogue(const QString& path);
+
+    // The stored choices, each applied as the user would make it, in the order the lists
+    // depend on one another. A missing value keeps the current choice; a value of the wrong
+    // type raises SettingsError, which ends the restore there.
+    void restoreSettings(const SettingsKey& key);
+    void saveSettings(SettingsKey& key) const;
+
+    EncoderSettings encoderSettings() const;
+    // The encoder options of the current choices, as the catalogue builds them.
+    QString encoderArguments() const;
+    // The target folder as the user typed it.
+    QString targetFolderText() const;
+    QString extension() const;
+
+private:
+    // One stream's controls, named after the stream ("Video" or "Audio").
+    struct StreamControls {
+        QString catalogueSection;
+        QCheckBox* output = nullptr;
+        QCheckBox* copy = nullptr;
+        QLabel* codecLabel = nullptr;
+        PresetComboBox* codec = nullptr;
+        QLabel* qualityLabel = nullptr;
+        PresetComboBox* quality = nullptr;
+        QPushButton* advanced = nullptr;
+    };
+    // The tops of one stream's rows: its output check box, its copy check box, the codec and
+    // quality labels, and the lists and Advanced button.
+    struct StreamRowTops {
+        int output;
+        int copy;
+        int labels;
+        int fields;
+    };
+    void createStreamControls(const QString& stream, StreamRowTops tops, StreamControls& controls);
+    void connectHandlers();
+    // advancedDialog: the stream's dialog, asked for when its Advanced button is pressed.
+    void connectStream(StreamControls& stream, const std::function<QDialog*()>& advancedDialog);
+
+    void formatChanged();
+    void refillQualities(StreamControls& stream);
+    void applyStreamRule(const StreamControls& stream);
+    void chooseCustomQuality(QDialog* advancedDialog, PresetComboBox* quality);
+    void browseTargetFolder();
+
+    UserDialogs& dialogs_;
+    PresetCatalogue catalogue_;
+    AdvancedVideoDialog* advancedVideo_ = nullptr;
+    AdvancedAudioDialog* advancedAudio_ = nullptr;
+
+    PresetComboBox* format_;
+    PresetComboBox* extension_;
+    QLineEdit* targetFolder_;
+    QPushButton* browseButton_;
+    StreamControls video_;
+    StreamControls audio_;
+};
