@@ -8,7 +8,7 @@
 #include "ui/GuardedHandler.h"
 #include "ui/MainWindowAccessibility.h"
 #include "ui/Pictures.h"
-#include "ui/frmAboutBox.h"
+#include "ui/AboutDialog.h"
 
 #include <QAbstractEventDispatcher>
 #include <QCheckBox>
@@ -182,7 +182,7 @@ void TfrmMain::EnterIdleState()
     gbPreview->setEnabled(true);
 }
 
-void TfrmMain::SetAdvancedDialogs(TfrmAdvVideo* video, TfrmAdvAudio* audio)
+void TfrmMain::SetAdvancedDialogs(AdvancedVideoDialog* video, AdvancedAudioDialog* audio)
 {
     frmAdvVideo_ = video;
     frmAdvAudio_ = audio;
@@ -191,6 +191,6 @@ void TfrmMain::SetAdvancedDialogs(TfrmAdvVideo* video, TfrmAdvAudio* audio)
 void TfrmMain::btnAboutClick()
 {
     if (!aboutBox_)
-        aboutBox_ = new TfrmAboutBox(this);
+        aboutBox_ = new AboutDialog(this);
     aboutBox_->exec();
 }

@@ -31,9 +31,9 @@ class QSlider;
 class QTimer;
 class QToolButton;
 class SettingsStore;
-class TfrmAboutBox;
-class TfrmAdvAudio;
-class TfrmAdvVideo;
+class AboutDialog;
+class AdvancedAudioDialog;
+class AdvancedVideoDialog;
 class UserDialogs;
 
 // What the main window is given from outside.
@@ -104,7 +104,7 @@ public:
     const RunState& runState() const { return batch_.state(); }
 
     // The advanced dialogs, created after the main window.
-    void SetAdvancedDialogs(TfrmAdvVideo* video, TfrmAdvAudio* audio);
+    void SetAdvancedDialogs(AdvancedVideoDialog* video, AdvancedAudioDialog* audio);
 
     // ---- preview
     // Posted by the player (from its own threads) whenever it has events queued.
@@ -245,10 +245,10 @@ private:
     MainWindowContext context_;
     PresetCatalogue presetDoc_;
     // Made when first asked for, since most sessions never show it.
-    TfrmAboutBox* aboutBox_ = nullptr;
+    AboutDialog* aboutBox_ = nullptr;
     QString previewFileName_;
-    TfrmAdvVideo* frmAdvVideo_ = nullptr;
-    TfrmAdvAudio* frmAdvAudio_ = nullptr;
+    AdvancedVideoDialog* frmAdvVideo_ = nullptr;
+    AdvancedAudioDialog* frmAdvAudio_ = nullptr;
     void batchJobStarted(int job);
     void batchProgressChanged(int job, int jobPercent, int runPercent);
     void batchJobFinished(int job, JobOutcome outcome);

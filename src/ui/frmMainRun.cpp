@@ -8,8 +8,8 @@
 #include "ui/MediaGrid.h"
 #include "platform/UserDialogs.h"
 #include "ui/SpinEdit.h"
-#include "ui/frmAdvAudio.h"
-#include "ui/frmAdvVideo.h"
+#include "ui/AdvancedAudioDialog.h"
+#include "ui/AdvancedVideoDialog.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>

@@ -5,8 +5,8 @@
 #include "presets/PresetChoices.h"
 #include "platform/UserDialogs.h"
 #include "ui/SettingsPanelRules.h"
-#include "ui/frmAdvAudio.h"
-#include "ui/frmAdvVideo.h"
+#include "ui/AdvancedAudioDialog.h"
+#include "ui/AdvancedVideoDialog.h"
 
 #include <QCheckBox>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
 #include "platform/JsonSettingsStore.h"
 #include "ui/QtUserDialogs.h"
-#include "ui/frmAdvAudio.h"
-#include "ui/frmAdvVideo.h"
+#include "ui/AdvancedAudioDialog.h"
+#include "ui/AdvancedVideoDialog.h"
 #include "ui/CommandLineFiles.h"
 #include "ui/GuardedHandler.h"
 #include "ui/LookAndFeel.h"
@@ -25,8 +25,8 @@ int main(int argc, char** argv)
         // The windows with settings, in their order; each restores its settings as it is
         // created. The About box is made by the main window when it is first asked for.
         auto frmMain = std::make_unique<TfrmMain>(MainWindowContext{programDir, &dialogs, &store});
-        auto frmAdvVideo = std::make_unique<TfrmAdvVideo>(store, dialogs, frmMain.get());
-        auto frmAdvAudio = std::make_unique<TfrmAdvAudio>(store, dialogs, frmMain.get());
+        auto frmAdvVideo = std::make_unique<AdvancedVideoDialog>(store, dialogs, frmMain.get());
+        auto frmAdvAudio = std::make_unique<AdvancedAudioDialog>(store, dialogs, frmMain.get());
         frmMain->SetAdvancedDialogs(frmAdvVideo.get(), frmAdvAudio.get());
         frmMain->show();
         // Files named on the command line are added once the window shows, as if dropped.

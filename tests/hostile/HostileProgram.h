@@ -4,8 +4,8 @@
 #include "support/RecordingDialogs.h"
 
 #include "platform/JsonSettingsStore.h"
-#include "ui/frmAdvAudio.h"
-#include "ui/frmAdvVideo.h"
+#include "ui/AdvancedAudioDialog.h"
+#include "ui/AdvancedVideoDialog.h"
 #include "ui/frmMain.h"
 
 #include <QTemporaryDir>
@@ -49,8 +49,8 @@ private:
         ~Windows();
         JsonSettingsStore store;
         TfrmMain main;
-        TfrmAdvVideo video;
-        TfrmAdvAudio audio;
+        AdvancedVideoDialog video;
+        AdvancedAudioDialog audio;
     };
 
     QTemporaryDir programDir_;

@@ -5,8 +5,8 @@
 #include "ui/RightAlignedComboBox.h"
 #include "ui/SettingsKeys.h"
 #include "ui/SpinEdit.h"
-#include "ui/frmAdvAudio.h"
-#include "ui/frmAdvVideo.h"
+#include "ui/AdvancedAudioDialog.h"
+#include "ui/AdvancedVideoDialog.h"
 #include "support/RecordingDialogs.h"
 #include "support/WidgetInput.h"
 
@@ -70,7 +70,7 @@ const DialogCase videoDialog{
     {"btnOk", "cbFrameSize", "cbAspect", "edBitrate", "btnCancel", "cbFrameRate", "btnOk"},
     SettingsKeys::customVideoKey,
     [](SettingsStore& store, UserDialogs& dialogs) {
-        return std::make_unique<TfrmAdvVideo>(store, dialogs);
+        return std::make_unique<AdvancedVideoDialog>(store, dialogs);
     }};
 
 const DialogCase audioDialog{
@@ -90,7 +90,7 @@ const DialogCase audioDialog{
     {"btnOk", "cbSampFreq", "cbChannelsNum", "edBitrate", "btnCancel", "btnOk"},
     SettingsKeys::customAudioKey,
     [](SettingsStore& store, UserDialogs& dialogs) {
-        return std::make_unique<TfrmAdvAudio>(store, dialogs);
+        return std::make_unique<AdvancedAudioDialog>(store, dialogs);
     }};
 
 class AdvancedDialogTest : public SettingsFileFixture,
@@ -308,7 +308,7 @@ TEST_F(StoredDialogValues, VideoValuesAreRestoredAsStoredAndWrittenBack)
         RecordingDialogs dialogs;
         writeMainKeyMembers(c.members, "CustomVideo");
         {
-            TfrmAdvVideo dialog(store, dialogs);
+            AdvancedVideoDialog dialog(store, dialogs);
             EXPECT_EQ(dialog.cbFrameSize->currentIndex(), c.frameSize);
             EXPECT_EQ(dialog.cbFrameRate->currentIndex(), c.frameRate);
             EXPECT_EQ(dialog.cbAspect->currentIndex(), c.aspect);
@@ -339,7 +339,7 @@ TEST_F(StoredDialogValues, AudioValuesAreRestoredAsStoredAndWrittenBack)
         RecordingDialogs dialogs;
         writeMainKeyMembers(c.members, "CustomAudio");
         {
-            TfrmAdvAudio dialog(store, dialogs);
+            AdvancedAudioDialog dialog(store, dialogs);
             EXPECT_EQ(dialog.cbSampFreq->currentIndex(), c.sampleRate);
             EXPECT_EQ(dialog.cbChannelsNum->currentIndex(), c.channels);
             EXPECT_EQ(dialog.edBitrate->value(), c.bitrate);
@@ -357,7 +357,7 @@ TEST_F(StoredDialogValues, AValueOfTheWrongTypeStopsTheLoadThereWithOneError)
     RecordingDialogs dialogs;
     writeMainKeyMembers(R"("FrameSize": 3, "FrameRate": "25", "Aspect": 2, "Bitrate": 500)",
                         "CustomVideo");
-    TfrmAdvVideo dialog(store, dialogs);
+    AdvancedVideoDialog dialog(store, dialogs);
     EXPECT_EQ(dialog.cbFrameSize->currentIndex(), 3); // read before the fault
     EXPECT_EQ(dialog.cbFrameRate->currentIndex(), 0); // the faulty value
     EXPECT_EQ(dialog.cbAspect->currentIndex(), 0);    // not read
@@ -373,7 +373,7 @@ TEST_F(StoredDialogValues, ARefusedWriteStopsTheSaveThereWithOneError)
     // A subkey named like a value refuses that value's write.
     writeMainKeyMembers(R"("ChannelsNum": {"x": 1}, "Bitrate": 100)", "CustomAudio");
     {
-        TfrmAdvAudio dialog(store, dialogs);
+        AdvancedAudioDialog dialog(store, dialogs);
         dialog.cbSampFreq->setCurrentIndex(1);
         dialog.edBitrate->setValue(256);
     }

@@ -3,7 +3,7 @@
 
 #include "ui/MediaGrid.h"
 #include "ui/GuardedHandler.h"
-#include "ui/frmAboutBox.h"
+#include "ui/AboutDialog.h"
 
 #include <QAccessible>
 #include <QCheckBox>
@@ -180,11 +180,11 @@ TEST(MainWindow, AboutShowsModallyAndClosesWithOk)
 {
     MainWindowHarness harness;
     TfrmMain& w = harness.window();
-    EXPECT_EQ(w.findChild<TfrmAboutBox*>(), nullptr) << "made when first asked for";
-    TfrmAboutBox* about = nullptr;
+    EXPECT_EQ(w.findChild<AboutDialog*>(), nullptr) << "made when first asked for";
+    AboutDialog* about = nullptr;
     QTimer::singleShot(50, [&] {
         QWidget* modal = QApplication::activeModalWidget();
-        about = qobject_cast<TfrmAboutBox*>(modal);
+        about = qobject_cast<AboutDialog*>(modal);
         if (!about) {
             if (modal)
                 modal->close();

@@ -94,8 +94,8 @@ public:
 private:
     JsonSettingsStore store_;
     TfrmMain window_;
-    TfrmAdvVideo advancedVideo_;
-    TfrmAdvAudio advancedAudio_;
+    AdvancedVideoDialog advancedVideo_;
+    AdvancedAudioDialog advancedAudio_;
 };
 
 class SettingsStoreInWindowFile : public ::testing::Test {
@@ -200,7 +200,7 @@ TEST(SettingsStoreInWindow, ASecondStartRestoresThePanelAndBothDialogs)
     w.cbFormatChange();
     w.cbVideoCodec->setCurrentIndex(1);
     w.cbVideoCodecChange();
-    TfrmAdvVideo& video = harness.advancedVideo();
+    AdvancedVideoDialog& video = harness.advancedVideo();
     QTimer::singleShot(0, &video, [&video] {
         video.cbFrameSize->setCurrentIndex(20);
         video.cbFrameRate->setCurrentIndex(3);

@@ -33,8 +33,8 @@ void MainWindowHarness::create()
     store_ = std::make_unique<JsonSettingsStore>(settingsFile());
     window_ = std::make_unique<TfrmMain>(
         MainWindowContext{programDir_, &dialogs, store_.get(), playerLibrary_});
-    advancedVideo_ = std::make_unique<TfrmAdvVideo>(*store_, dialogs, window_.get());
-    advancedAudio_ = std::make_unique<TfrmAdvAudio>(*store_, dialogs, window_.get());
+    advancedVideo_ = std::make_unique<AdvancedVideoDialog>(*store_, dialogs, window_.get());
+    advancedAudio_ = std::make_unique<AdvancedAudioDialog>(*store_, dialogs, window_.get());
     window_->SetAdvancedDialogs(advancedVideo_.get(), advancedAudio_.get());
     window_->show();
 }

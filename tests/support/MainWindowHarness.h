@@ -4,8 +4,8 @@
 #include "support/RecordingDialogs.h"
 
 #include "platform/JsonSettingsStore.h"
-#include "ui/frmAdvAudio.h"
-#include "ui/frmAdvVideo.h"
+#include "ui/AdvancedAudioDialog.h"
+#include "ui/AdvancedVideoDialog.h"
 #include "ui/frmMain.h"
 
 #include <QTemporaryDir>
@@ -29,8 +29,8 @@ public:
     ~MainWindowHarness();
 
     TfrmMain& window() { return *window_; }
-    TfrmAdvVideo& advancedVideo() { return *advancedVideo_; }
-    TfrmAdvAudio& advancedAudio() { return *advancedAudio_; }
+    AdvancedVideoDialog& advancedVideo() { return *advancedVideo_; }
+    AdvancedAudioDialog& advancedAudio() { return *advancedAudio_; }
     RecordingDialogs dialogs;
 
     // The program folder the window runs from, ending with '/'.
@@ -51,6 +51,6 @@ private:
     QString playerLibrary_ = DefaultPlayerLibrary();
     std::unique_ptr<JsonSettingsStore> store_;
     std::unique_ptr<TfrmMain> window_;
-    std::unique_ptr<TfrmAdvVideo> advancedVideo_;
-    std::unique_ptr<TfrmAdvAudio> advancedAudio_;
+    std::unique_ptr<AdvancedVideoDialog> advancedVideo_;
+    std::unique_ptr<AdvancedAudioDialog> advancedAudio_;
 };

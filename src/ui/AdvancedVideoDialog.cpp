@@ -1,11 +1,11 @@
-#include "ui/frmAdvVideo.h"
+#include "ui/AdvancedVideoDialog.h"
 
 #include "engine/CustomValueEntries.h"
 #include "ui/SettingsKeys.h"
 
 using namespace CustomVideoEntries;
 
-TfrmAdvVideo::TfrmAdvVideo(SettingsStore& store, UserDialogs& dialogs, QWidget* parent)
+AdvancedVideoDialog::AdvancedVideoDialog(SettingsStore& store, UserDialogs& dialogs, QWidget* parent)
     : AdvancedOptionsDialog(store, dialogs, SettingsKeys::customVideoKey,
                             QStringLiteral("Advanced Video Options"), QSize(428, 128), parent)
 {

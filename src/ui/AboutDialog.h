@@ -6,10 +6,10 @@ class QLabel;
 class QPushButton;
 
 // The About dialog: the program's logo, its version and the FFmpeg licence line.
-class TfrmAboutBox : public QDialog {
+class AboutDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit TfrmAboutBox(QWidget* parent = nullptr);
+    explicit AboutDialog(QWidget* parent = nullptr);
 
     QLabel* ProgramIcon;
     QLabel* lblVersion;

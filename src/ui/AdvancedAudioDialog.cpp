@@ -1,11 +1,11 @@
-#include "ui/frmAdvAudio.h"
+#include "ui/AdvancedAudioDialog.h"
 
 #include "engine/CustomValueEntries.h"
 #include "ui/SettingsKeys.h"
 
 using namespace CustomAudioEntries;
 
-TfrmAdvAudio::TfrmAdvAudio(SettingsStore& store, UserDialogs& dialogs, QWidget* parent)
+AdvancedAudioDialog::AdvancedAudioDialog(SettingsStore& store, UserDialogs& dialogs, QWidget* parent)
     : AdvancedOptionsDialog(store, dialogs, SettingsKeys::customAudioKey,
                             QStringLiteral("Advanced Audio Options"), QSize(428, 88), parent)
 {

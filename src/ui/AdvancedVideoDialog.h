@@ -7,10 +7,10 @@
 // property to the encoder; other entries are passed as shown. The values are kept in the
 // key "CustomVideo" of the settings store: restored on construction, written on
 // destruction.
-class TfrmAdvVideo final : public AdvancedOptionsDialog {
+class AdvancedVideoDialog final : public AdvancedOptionsDialog {
     Q_OBJECT
 public:
-    TfrmAdvVideo(SettingsStore& store, UserDialogs& dialogs, QWidget* parent = nullptr);
+    AdvancedVideoDialog(SettingsStore& store, UserDialogs& dialogs, QWidget* parent = nullptr);
 
     QLabel* lblFrameSize = nullptr;
     RightAlignedComboBox* cbFrameSize = nullptr;

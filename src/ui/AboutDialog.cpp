@@ -1,11 +1,11 @@
-#include "ui/frmAboutBox.h"
+#include "ui/AboutDialog.h"
 
 #include "ui/Pictures.h"
 
 #include <QLabel>
 #include <QPushButton>
 
-TfrmAboutBox::TfrmAboutBox(QWidget* parent) : QDialog(parent)
+AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmAboutBox"));
     setWindowTitle(QStringLiteral("About"));

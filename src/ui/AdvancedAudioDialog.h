@@ -7,10 +7,10 @@
 // property to the encoder; other entries are passed as shown. The values are kept in the
 // key "CustomAudio" of the settings store: restored on construction, written on
 // destruction.
-class TfrmAdvAudio final : public AdvancedOptionsDialog {
+class AdvancedAudioDialog final : public AdvancedOptionsDialog {
     Q_OBJECT
 public:
-    TfrmAdvAudio(SettingsStore& store, UserDialogs& dialogs, QWidget* parent = nullptr);
+    AdvancedAudioDialog(SettingsStore& store, UserDialogs& dialogs, QWidget* parent = nullptr);
 
     QLabel* lblSampFreq = nullptr;
     RightAlignedComboBox* cbSampFreq = nullptr;
