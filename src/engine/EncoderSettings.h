@@ -19,7 +19,7 @@ struct StreamChoice {
     ComboChoice quality;      // cbVideoQuality / cbAudioQuality
 };
 
-// TfrmAdvVideo: edBitrate, cbFrameRate, cbFrameSize, cbAspect.
+// AdvancedVideoDialog: edBitrate, cbFrameRate, cbFrameSize, cbAspect.
 struct CustomVideoValues {
     int bitrateKbps = 10;
     ComboChoice frameRate;
@@ -27,7 +27,7 @@ struct CustomVideoValues {
     ComboChoice aspect;
 };
 
-// TfrmAdvAudio: edBitrate, cbSampFreq, cbChannelsNum.
+// AdvancedAudioDialog: edBitrate, cbSampFreq, cbChannelsNum.
 struct CustomAudioValues {
     int bitrateKbps = 32;
     ComboChoice sampleRate;

@@ -126,9 +126,9 @@ void ConversionSettingsPanel::connectHandlers()
             guardedSlot(dialogs_, this, &ConversionSettingsPanel::formatChanged));
     connect(browseButton_, &QPushButton::clicked, this,
             guardedSlot(dialogs_, this, &ConversionSettingsPanel::browseTargetFolder));
-    connect(format_, &PresetComboBox::aboutToShowPopup, this, [this] { WidenDropDown(*format_); });
+    connect(format_, &PresetComboBox::aboutToShowPopup, this, [this] { widenDropDown(*format_); });
     connect(extension_, &PresetComboBox::aboutToShowPopup, this,
-            [this] { WidenDropDown(*extension_); });
+            [this] { widenDropDown(*extension_); });
     connectStream(video_, [this] { return advancedVideo_; });
     connectStream(audio_, [this] { return advancedAudio_; });
 }
@@ -138,15 +138,15 @@ void ConversionSettingsPanel::connectStream(StreamControls& stream,
 {
     StreamControls* controls = &stream;
     connect(stream.codec, &QComboBox::activated, this, [this, controls] {
-        RunGuarded(dialogs_, this, [this, controls] { refillQualities(*controls); });
+        runGuarded(dialogs_, this, [this, controls] { refillQualities(*controls); });
     });
     connect(stream.advanced, &QPushButton::clicked, this, [this, controls, advancedDialog] {
-        RunGuarded(dialogs_, this, [&] { chooseCustomQuality(advancedDialog(), controls->quality); });
+        runGuarded(dialogs_, this, [&] { chooseCustomQuality(advancedDialog(), controls->quality); });
     });
     for (QCheckBox* mark : {stream.output, stream.copy})
         connect(mark, &QCheckBox::toggled, this, [this, controls] { applyStreamRule(*controls); });
     for (PresetComboBox* list : {stream.codec, stream.quality})
-        connect(list, &PresetComboBox::aboutToShowPopup, this, [list] { WidenDropDown(*list); });
+        connect(list, &PresetComboBox::aboutToShowPopup, this, [list] { widenDropDown(*list); });
 }
 
 void ConversionSettingsPanel::setAdvancedDialogs(AdvancedVideoDialog* video,
@@ -258,7 +258,7 @@ void ConversionSettingsPanel::restoreSettings(const SettingsKey& key)
     using namespace SettingsKeys;
     if (key.ValueExists(targetDir))
         targetFolder_->setText(key.ReadString(targetDir));
-    else if (const std::optional<QString> folder = DefaultTargetFolder())
+    else if (const std::optional<QString> folder = defaultTargetFolder())
         targetFolder_->setText(*folder);
 
     // A changed mark runs the stream's rule.

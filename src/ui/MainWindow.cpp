@@ -54,13 +54,13 @@ MainWindow::MainWindow(const MainWindowContext& context, QWidget* parent)
     setMinimumSize(minimumClientSize);
     arrangePanels();
     connectPanels();
-    RunGuarded(dialogs, this, [this] { restoreSettings(); });
+    runGuarded(dialogs, this, [this] { restoreSettings(); });
     updateStartRule();
 }
 
 MainWindow::~MainWindow()
 {
-    RunGuarded(*context_.dialogs, this, [this] {
+    runGuarded(*context_.dialogs, this, [this] {
         preview_->closePreview();
         saveSettings();
     });
@@ -74,7 +74,7 @@ void MainWindow::connectPanels()
     connect(mediaList_, &MediaListPanel::filesChanged, this, &MainWindow::updateStartRule);
     connect(mediaList_, &MediaListPanel::filesAboutToGo, preview_, &PreviewPanel::closePreview);
     connect(mediaList_, &MediaListPanel::previewRequested, this, [this, &dialogs](const QString& path) {
-        RunGuarded(dialogs, this, [this, &path] { preview_->showFile(path); });
+        runGuarded(dialogs, this, [this, &path] { preview_->showFile(path); });
     });
     connect(mediaList_, &MediaListPanel::aboutRequested, this,
             guardedSlot(dialogs, this, &MainWindow::showAbout));
@@ -208,13 +208,13 @@ void MainWindow::closeEvent(QCloseEvent* event)
 void MainWindow::restoreSettings()
 {
     settings_->loadCatalogue(context_.programDir + QStringLiteral("presets.xml"));
-    UseSettingsKey(*context_.store, *context_.dialogs, this, SettingsKeys::mainKey, KeyAccess::Read,
+    useSettingsKey(*context_.store, *context_.dialogs, this, SettingsKeys::mainKey, KeyAccess::Read,
                    [this](SettingsKey& key) {
         settings_->restoreSettings(key);
         progress_->restoreSettings(key);
         if (key.ValueExists(SettingsKeys::windowGeometry)) {
             if (const std::optional<QRect> place =
-                    UsableGeometry(key.ReadString(SettingsKeys::windowGeometry))) {
+                    usableGeometry(key.ReadString(SettingsKeys::windowGeometry))) {
                 move(place->topLeft());
                 resize(place->size());
                 geometryRestored_ = true;
@@ -225,14 +225,14 @@ void MainWindow::restoreSettings()
 
 void MainWindow::saveSettings()
 {
-    UseSettingsKey(*context_.store, *context_.dialogs, this, SettingsKeys::mainKey,
+    useSettingsKey(*context_.store, *context_.dialogs, this, SettingsKeys::mainKey,
                    KeyAccess::ReadWrite, [this](SettingsKey& key) {
         settings_->saveSettings(key);
         progress_->saveSettings(key);
         // A window that was never shown has no place of its own to keep; a maximized or full
         // screen one keeps the place it had before.
         if (shownOnce_ && !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
-            key.WriteString(SettingsKeys::windowGeometry, GeometryText(*this));
+            key.WriteString(SettingsKeys::windowGeometry, geometryText(*this));
     });
 }
 

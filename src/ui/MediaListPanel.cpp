@@ -40,7 +40,7 @@ MediaListPanel::MediaListPanel(UserDialogs& dialogs, QWidget* parent)
     new MediaDropTarget(
         list_, [this] { return runActive_; },
         [this](const QStringList& paths) {
-            RunGuarded(dialogs_, this, [this, &paths] { addFilesFromOutside(paths); });
+            runGuarded(dialogs_, this, [this, &paths] { addFilesFromOutside(paths); });
         });
     connectKeys();
     connectModel();

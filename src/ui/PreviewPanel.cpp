@@ -132,7 +132,7 @@ void PreviewPanel::takePlayerEvents()
     for (PlaybackEvent event : player_->takeEvents()) {
         if (!player_)
             break; // an earlier event closed the preview
-        RunGuarded(dialogs_, this, [this, event] { handlePlayerEvent(event); });
+        runGuarded(dialogs_, this, [this, event] { handlePlayerEvent(event); });
     }
 }
 

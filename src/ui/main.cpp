@@ -19,7 +19,7 @@ int main(int argc, char** argv)
     PelloraApplication application(argc, argv, dialogs);
     ApplyLookAndFeel(application);
 
-    RunGuarded(dialogs, nullptr, [&] {
+    runGuarded(dialogs, nullptr, [&] {
         JsonSettingsStore store(JsonSettingsStore::userFilePath());
         const QString programDir = QApplication::applicationDirPath() + u'/';
         // The windows with settings, in their order; each restores its settings as it is
@@ -30,10 +30,10 @@ int main(int argc, char** argv)
         mainWindow->setAdvancedDialogs(advancedVideo.get(), advancedAudio.get());
         mainWindow->show();
         // Files named on the command line are added once the window shows, as if dropped.
-        const QStringList files = FilesFromCommandLine(QApplication::arguments(), QDir::currentPath());
+        const QStringList files = filesFromCommandLine(QApplication::arguments(), QDir::currentPath());
         if (!files.isEmpty()) {
             QTimer::singleShot(0, mainWindow.get(), [&mainWindow, files, &dialogs] {
-                RunGuarded(dialogs, mainWindow.get(), [&] { mainWindow->addFilesFromOutside(files); });
+                runGuarded(dialogs, mainWindow.get(), [&] { mainWindow->addFilesFromOutside(files); });
             });
         }
         application.exec();

@@ -4,8 +4,8 @@
 #include "support/RecordingDialogs.h"
 
 #include "platform/JsonSettingsStore.h"
-#include "ui/frmAdvAudio.h"
-#include "ui/frmAdvVideo.h"
+#include "ui/AdvancedAudioDialog.h"
+#include "ui/AdvancedVideoDialog.h"
 #include "support/MainWindowControls.h"
 
 #include <QTemporaryDir>
@@ -51,8 +51,8 @@ private:
         ~Windows();
         JsonSettingsStore store;
         MainWindow main;
-        TfrmAdvVideo video;
-        TfrmAdvAudio audio;
+        AdvancedVideoDialog video;
+        AdvancedAudioDialog audio;
     };
 
     QTemporaryDir programDir_;

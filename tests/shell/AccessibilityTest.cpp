@@ -8,7 +8,7 @@
 #include "support/WidgetInput.h"
 
 #include "ui/MediaGrid.h"
-#include "ui/frmAboutBox.h"
+#include "ui/AboutDialog.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -127,7 +127,7 @@ protected:
 
 TEST_F(Accessibility, EveryWindowIsReadableAndNamedByItsOwnCaption)
 {
-    TfrmAboutBox about(&window());
+    AboutDialog about(&window());
     struct Case {
         QWidget* window;
         QAccessible::Role role;

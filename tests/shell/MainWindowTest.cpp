@@ -3,7 +3,7 @@
 
 #include "ui/MediaGrid.h"
 #include "ui/GuardedHandler.h"
-#include "ui/frmAboutBox.h"
+#include "ui/AboutDialog.h"
 
 #include <QAccessible>
 #include <QCheckBox>
@@ -179,11 +179,11 @@ TEST(MainWindow, AboutShowsModallyAndClosesWithOk)
 {
     MainWindowHarness harness;
     MainWindowControls w(harness.window());
-    EXPECT_EQ(w.window.findChild<TfrmAboutBox*>(), nullptr) << "made when first asked for";
-    TfrmAboutBox* about = nullptr;
+    EXPECT_EQ(w.window.findChild<AboutDialog*>(), nullptr) << "made when first asked for";
+    AboutDialog* about = nullptr;
     QTimer::singleShot(50, [&] {
         QWidget* modal = QApplication::activeModalWidget();
-        about = qobject_cast<TfrmAboutBox*>(modal);
+        about = qobject_cast<AboutDialog*>(modal);
         if (!about) {
             if (modal)
                 modal->close();
@@ -209,9 +209,9 @@ TEST(GuardedHandler, ShowsTheEscapedErrorAndGoesOn)
 {
     RecordingDialogs dialogs;
     bool after = false;
-    RunGuarded(dialogs, nullptr, [] { throw std::runtime_error("Invalid value 'X'"); });
-    RunGuarded(dialogs, nullptr, [] { throw 42; });
-    RunGuarded(dialogs, nullptr, [&] { after = true; });
+    runGuarded(dialogs, nullptr, [] { throw std::runtime_error("Invalid value 'X'"); });
+    runGuarded(dialogs, nullptr, [] { throw 42; });
+    runGuarded(dialogs, nullptr, [&] { after = true; });
     ASSERT_EQ(dialogs.messages.size(), 2);
     EXPECT_EQ(dialogs.messages[0].kind, "error");
     EXPECT_EQ(dialogs.messages[0].text, "Invalid value 'X'");

@@ -95,8 +95,8 @@ public:
 private:
     JsonSettingsStore store_;
     MainWindow window_;
-    TfrmAdvVideo advancedVideo_;
-    TfrmAdvAudio advancedAudio_;
+    AdvancedVideoDialog advancedVideo_;
+    AdvancedAudioDialog advancedAudio_;
 };
 
 class SettingsStoreInWindowFile : public ::testing::Test {
@@ -202,7 +202,7 @@ TEST(SettingsStoreInWindow, ASecondStartRestoresThePanelAndBothDialogs)
     activate(w.cbFormat);
     w.cbVideoCodec->setCurrentIndex(1);
     activate(w.cbVideoCodec);
-    TfrmAdvVideo& video = harness.advancedVideo();
+    AdvancedVideoDialog& video = harness.advancedVideo();
     QTimer::singleShot(0, &video, [&video] {
         video.cbFrameSize->setCurrentIndex(20);
         video.cbFrameRate->setCurrentIndex(3);

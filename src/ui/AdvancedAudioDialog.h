@@ -7,15 +7,16 @@
 // property to the encoder; other entries are passed as shown. The values are kept in the
 // key "CustomAudio" of the settings store: restored on construction, written on
 // destruction.
-class TfrmAdvAudio final : public AdvancedOptionsDialog {
+class AdvancedAudioDialog final : public AdvancedOptionsDialog {
     Q_OBJECT
 public:
-    TfrmAdvAudio(SettingsStore& store, UserDialogs& dialogs, QWidget* parent = nullptr);
+    AdvancedAudioDialog(SettingsStore& store, UserDialogs& dialogs, QWidget* parent = nullptr);
 
-    QLabel* lblSampFreq = nullptr;
-    RightAlignedComboBox* cbSampFreq = nullptr;
-    QLabel* lblChannelsNum = nullptr;
-    RightAlignedComboBox* cbChannelsNum = nullptr;
-    QLabel* sLabel1 = nullptr;
-    SpinEdit* edBitrate = nullptr; // kbit/s
+    // The values as the controls hold them now, whether or not the dialog was confirmed.
+    CustomAudioValues customValues() const;
+
+private:
+    RightAlignedComboBox* sampleRate_ = nullptr;
+    RightAlignedComboBox* channels_ = nullptr;
+    SpinEdit* bitrate_ = nullptr; // kbit/s
 };
