@@ -11,7 +11,8 @@
 #include "engine/EncoderCommandLine.h"
 #include "platform/JsonSettingsStore.h"
 #include "RunDialogs.h"
-#include "ui/frmMain.h"
+#include "ui/ConversionSettingsPanel.h"
+#include "ui/MainWindow.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -44,13 +45,13 @@ QString quoted(const QString& argument)
 }
 
 // One shell script per file, each running the window's encoder command for it.
-QStringList commandScripts(const TfrmMain& window, const QStringList& files, const QString& targetDir,
+QStringList commandScripts(const ConversionSettingsPanel& settings, const QStringList& files, const QString& targetDir,
                            const QTemporaryDir& scripts)
 {
-    const QString options = window.BuildEncoderArguments();
+    const QString options = settings.encoderArguments();
     QStringList paths;
     for (const QString& source : files) {
-        const QString target = TargetPathFor(targetDir, source, window.cbExt->currentText());
+        const QString target = TargetPathFor(targetDir, source, settings.extension());
         const EncoderInvocation job = BuildEncoderInvocation(programDir, source, target, options);
         QString line = QStringLiteral("rm -f %1; exec").arg(quoted(target));
         line += u' ' + quoted(job.program);
@@ -115,28 +116,29 @@ int main(int argc, char** argv)
 
     bench::RunDialogs dialogs;
     JsonSettingsStore store(configHome.filePath("settings.json"));
-    TfrmMain window(MainWindowContext{programDir, &dialogs, &store});
+    MainWindow window(MainWindowContext{programDir, &dialogs, &store});
     window.show();
-    window.cbFormat->setCurrentIndex(window.cbFormat->findText(formatName));
-    window.cbFormatChange();
-    window.edTarget->setText(targets.path());
-    const QStringList jobs = commandScripts(window, files, targets.path() + u'/', scripts);
+    auto* formats = window.findChild<QComboBox*>(QStringLiteral("cbFormat"));
+    formats->setCurrentIndex(formats->findText(formatName));
+    emit formats->activated(formats->currentIndex());
+    window.findChild<QLineEdit*>(QStringLiteral("edTarget"))->setText(targets.path());
+    const auto& settings = *window.findChild<ConversionSettingsPanel*>();
+    const QStringList jobs = commandScripts(settings, files, targets.path() + u'/', scripts);
     const QString jobList = jobs.join(u'\n');
 
     double windowCpu = 0;
     double encoderCpu = 0;
     auto throughWindow = [&](int simultaneous) -> double {
         dialogs.files = files;
-        window.btnAdd->click();
-        window.UpdateActions();
-        window.edSimultaneous->setValue(simultaneous);
+        window.findChild<QPushButton*>(QStringLiteral("btnAdd"))->click();
+        window.findChild<QSpinBox*>(QStringLiteral("edSimultaneous"))->setValue(simultaneous);
         QEventLoop untilEnded;
-        QObject::connect(&window, &TfrmMain::runEnded, &untilEnded, &QEventLoop::quit);
+        QObject::connect(&window, &MainWindow::runEnded, &untilEnded, &QEventLoop::quit);
         const double selfBefore = cpuSeconds(RUSAGE_SELF);
         const double childrenBefore = cpuSeconds(RUSAGE_CHILDREN);
         QElapsedTimer clock;
         clock.start();
-        window.btnStart->click();
+        window.findChild<QPushButton*>(QStringLiteral("btnStart"))->click();
         untilEnded.exec();
         const double seconds = clock.nsecsElapsed() / 1e9;
         windowCpu += cpuSeconds(RUSAGE_SELF) - selfBefore;

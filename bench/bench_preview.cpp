@@ -12,10 +12,12 @@
 #include "platform/LibavMediaProber.h"
 #include "platform/MpvLibrary.h"
 #include "ui/QtUserDialogs.h"
-#include "ui/frmMain.h"
+#include "ui/MainWindow.h"
+#include "ui/PreviewPanel.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QToolButton>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTextStream>
@@ -91,19 +93,20 @@ struct Measured {
 };
 
 // The program's preview: a double-click on the row until the frame is in the panel.
-bool measurePreview(TfrmMain& window, Measured& measured)
+bool measurePreview(MainWindow& window, Measured& measured)
 {
-    window.sgMedia->selectListRow(1);
+    auto* list = window.findChild<MediaGrid*>(QStringLiteral("sgMedia"));
+    auto* preview = window.findChild<PreviewPanel*>();
+    auto* surface = window.findChild<QWidget*>(QStringLiteral("pnlPreview"));
+    list->selectListRow(1);
     for (int round = 0; round <= openRounds; ++round) {
-        window.ClosePreview();
+        preview->closePreview();
         QElapsedTimer clock;
         clock.start();
-        window.OpenSelectedPreview();
-        if (!runEventLoopUntil([&] {
-                return window.previewPlayer() && window.previewPlayer()->hasVideoFrame();
-            }))
+        emit list->gridDoubleClicked();
+        if (!runEventLoopUntil([&] { return preview->player() && preview->player()->hasVideoFrame(); }))
             return false;
-        window.pnlPreview->repaint();
+        surface->repaint();
         const double milliseconds = clock.nsecsElapsed() / 1e6;
         if (round == 0)
             measured.loadingFirstFrameMs = milliseconds;
@@ -113,10 +116,10 @@ bool measurePreview(TfrmMain& window, Measured& measured)
     const double before = processorSeconds();
     QElapsedTimer clock;
     clock.start();
-    window.sbPlayClick();
+    window.findChild<QToolButton*>(QStringLiteral("sbPlay"))->click();
     runEventLoopFor(playMilliseconds);
     measured.playProcessorPercent = 100 * (processorSeconds() - before) / (clock.elapsed() / 1e3);
-    window.ClosePreview();
+    preview->closePreview();
     return true;
 }
 
@@ -193,14 +196,14 @@ int main(int argc, char** argv)
 
     QtUserDialogs dialogs;
     JsonSettingsStore store(folder.filePath(QStringLiteral("settings.json")));
-    TfrmMain window(MainWindowContext{QStringLiteral(PELLORA_PROGRAM_DIR "/"), &dialogs, &store});
+    MainWindow window(MainWindowContext{QStringLiteral(PELLORA_PROGRAM_DIR "/"), &dialogs, &store});
     window.show();
     // Listed as Add lists it, after a look into the file (which loads libav).
     if (!LibavMediaProber().inspect(file, {})) {
         out << "the fixture was not recognised as media\n";
         return 1;
     }
-    window.sgMedia->setCell(MediaGrid::FileName, 1, file);
+    window.findChild<MediaGrid*>(QStringLiteral("sgMedia"))->setCell(MediaGrid::FileName, 1, file);
 
     Measured preview;
     Measured bare;
@@ -209,8 +212,8 @@ int main(int argc, char** argv)
         return 1;
     }
 
-    out << "1080p H.264, 6 s, panel " << window.pnlPreview->width() << "x"
-        << window.pnlPreview->height() << ", " << openRounds << " opens\n";
+    out << "1080p H.264, 6 s, panel " << window.findChild<QWidget*>(QStringLiteral("pnlPreview"))->width() << "x"
+        << window.findChild<QWidget*>(QStringLiteral("pnlPreview"))->height() << ", " << openRounds << " opens\n";
     out << QStringLiteral("first frame drawn, preview:      median %1 ms (min %2, max %3); goal < 200 ms\n")
                .arg(median(preview.firstFrameMs), 0, 'f', 1)
                .arg(*std::min_element(preview.firstFrameMs.begin(), preview.firstFrameMs.end()), 0, 'f', 1)

@@ -8,7 +8,8 @@
 #include "ui/MediaGrid.h"
 #include "platform/JsonSettingsStore.h"
 #include "RunDialogs.h"
-#include "ui/frmMain.h"
+#include "ui/ConversionSettingsPanel.h"
+#include "ui/MainWindow.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -56,13 +57,13 @@ QString quoted(const QString& argument)
 }
 
 // The same commands as the window's run, as a shell script.
-QString shellLoop(const TfrmMain& window, const QStringList& files, const QString& targetDir)
+QString shellLoop(const ConversionSettingsPanel& settings, const QStringList& files, const QString& targetDir)
 {
-    const QString options = window.BuildEncoderArguments();
+    const QString options = settings.encoderArguments();
     QString script;
     for (const QString& source : files) {
         const EncoderInvocation job = BuildEncoderInvocation(
-            programDir, source, TargetPathFor(targetDir, source, window.cbExt->currentText()), options);
+            programDir, source, TargetPathFor(targetDir, source, settings.extension()), options);
         script += QStringLiteral("rm -f %1\n").arg(quoted(job.arguments.last()));
         script += quoted(job.program);
         for (const QString& argument : job.arguments)
@@ -105,23 +106,24 @@ int main(int argc, char** argv)
 
     bench::RunDialogs dialogs;
     JsonSettingsStore store(configHome.filePath("settings.json"));
-    TfrmMain window(MainWindowContext{programDir, &dialogs, &store});
+    MainWindow window(MainWindowContext{programDir, &dialogs, &store});
     window.show();
-    window.cbFormat->setCurrentIndex(window.cbFormat->findText(formatName));
-    window.cbFormatChange();
-    window.edTarget->setText(targets.path());
-    const QString shellScript = shellLoop(window, files, targets.path() + u'/');
+    auto* formats = window.findChild<QComboBox*>(QStringLiteral("cbFormat"));
+    formats->setCurrentIndex(formats->findText(formatName));
+    emit formats->activated(formats->currentIndex());
+    window.findChild<QLineEdit*>(QStringLiteral("edTarget"))->setText(targets.path());
+    const auto& settings = *window.findChild<ConversionSettingsPanel*>();
+    const QString shellScript = shellLoop(settings, files, targets.path() + u'/');
 
     auto throughWindow = [&]() -> double {
         dialogs.files = files;
-        window.btnAdd->click();
-        window.UpdateActions();
+        window.findChild<QPushButton*>(QStringLiteral("btnAdd"))->click();
         QElapsedTimer clock;
         clock.start();
         const double cpuBefore = processCpuSeconds();
         QEventLoop untilEnded;
-        QObject::connect(&window, &TfrmMain::runEnded, &untilEnded, &QEventLoop::quit);
-        window.btnStart->click();
+        QObject::connect(&window, &MainWindow::runEnded, &untilEnded, &QEventLoop::quit);
+        window.findChild<QPushButton*>(QStringLiteral("btnStart"))->click();
         untilEnded.exec();
         const double seconds = clock.nsecsElapsed() / 1e9;
         std::printf("  CPU time of the window's process during the run: %.3f s\n", processCpuSeconds() - cpuBefore);

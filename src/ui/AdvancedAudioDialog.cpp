@@ -5,6 +5,8 @@
 #include "ui/SettingsKeys.h"
 #include "ui/SpinEdit.h"
 
+#include <QPushButton>
+
 using namespace CustomAudioEntries;
 
 AdvancedAudioDialog::AdvancedAudioDialog(SettingsStore& store, UserDialogs& dialogs, QWidget* parent)

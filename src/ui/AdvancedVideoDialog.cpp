@@ -5,6 +5,8 @@
 #include "ui/SettingsKeys.h"
 #include "ui/SpinEdit.h"
 
+#include <QPushButton>
+
 using namespace CustomVideoEntries;
 
 AdvancedVideoDialog::AdvancedVideoDialog(SettingsStore& store, UserDialogs& dialogs, QWidget* parent)

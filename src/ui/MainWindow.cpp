@@ -240,6 +240,7 @@ void MainWindow::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     arrangePanels();
+    mediaList_->fitColumns();
 }
 
 // Top, bottom, right and centre regions, each with a margin of 3 pixels on every side.

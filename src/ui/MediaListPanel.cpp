@@ -158,5 +158,9 @@ void MediaListPanel::resizeEvent(QResizeEvent* event)
                               buttonHeight);
     list_->setGeometry(groupInset, groupTitle, buttonLeft - 2 * groupInset,
                        height() - groupTitle - groupInset);
+}
+
+void MediaListPanel::fitColumns()
+{
     list_->applyColumnWidths();
 }

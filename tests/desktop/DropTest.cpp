@@ -141,7 +141,7 @@ TEST_F(Drop, ADropIsTakenAsACopyNeverAsAMove)
         {Qt::MoveAction, Qt::IgnoreAction},
     };
     for (const auto& c : cases) {
-        controls().btnClearClick();
+        controls().btnClear->click();
         const DragAnswer answer = dragAndDrop(list(), fileUrls({path("song.wav")}), c.offered);
         const bool refused = c.taken == Qt::IgnoreAction;
         EXPECT_EQ(answer.dragAccepted, !refused) << c.offered;

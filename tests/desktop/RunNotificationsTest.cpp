@@ -170,7 +170,7 @@ TEST_F(RunNotifications, ARunEndingBehindAnotherWindowIsAnnouncedWithHowItEnded)
         EXPECT_EQ(shown.icon, PELLORA_APP_ID);
         EXPECT_EQ(shown.hints.value("desktop-entry").toString(), PELLORA_APP_ID);
         EXPECT_EQ(harness.dialogs.messages.size(), 1) << "the run's report box as ever";
-        controls().btnClearClick();
+        controls().btnClear->click();
     }
 }
 

@@ -151,8 +151,8 @@ TEST_P(HostileCatalogue, StartsWithTheFormatsItCouldReadAndNoMessage)
 
     program.start();
 
-    MainWindow& window = program.window();
-    EXPECT_TRUE(window.isVisible());
+    MainWindowControls window = program.controls();
+    EXPECT_TRUE(window.window.isVisible());
     EXPECT_EQ(entries(window.cbFormat), GetParam().formats);
     EXPECT_EQ(window.cbFormat->currentIndex(), GetParam().formats.isEmpty() ? -1 : 0);
     for (const QString& entry : entries(window.cbFormat))

@@ -99,10 +99,10 @@ TEST_P(EncoderFault, IsReportedLoggedAndLeavesNoProcess)
     const EncoderCase& encoder = GetParam();
     program.writeEncoderScript("echo $$ > '" + folder.filePath("leader").toUtf8() + "'\nsleep 1000 &\necho $! > '"
                                + folder.filePath("helper").toUtf8() + "'\n" + encoder.script);
-    MainWindow& window = program.window();
+    MainWindowControls window = program.controls();
     QTimer pressStop;
     QObject::connect(&pressStop, &QTimer::timeout, [&] {
-        if (pidIn("helper") > 0 && !window.runState().stopRequested)
+        if (pidIn("helper") > 0 && !window.window.runState().stopRequested)
             window.btnStop->click();
     });
     if (encoder.outcome == Outcome::Stopped)
@@ -114,7 +114,7 @@ TEST_P(EncoderFault, IsReportedLoggedAndLeavesNoProcess)
                            : encoder.outcome == Outcome::Stopped ? successText + interruptedText
                                                                  : successText;
     EXPECT_EQ(program.messageTexts(), QStringList{report});
-    EXPECT_EQ(runs::listedFiles(window),
+    EXPECT_EQ(runs::listedFiles(window.window),
               encoder.outcome == Outcome::Failed ? QStringList{source} : QStringList{});
     const QString log = runs::logText(targets.filePath("PelloraMediaConverter.log"));
     for (const QString& text : encoder.logged)

@@ -15,7 +15,7 @@ HostileProgram::Windows::Windows(const QString& programDir, const QString& setti
     : store(settingsFile), main(MainWindowContext{programDir, &dialogs, &store}),
       video(store, dialogs, &main), audio(store, dialogs, &main)
 {
-    main.SetAdvancedDialogs(&video, &audio);
+    main.setAdvancedDialogs(&video, &audio);
     main.show();
 }
 

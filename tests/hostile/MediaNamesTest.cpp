@@ -6,6 +6,7 @@
 #include "ui/MediaGrid.h"
 #include "support/MediaFixtures.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>

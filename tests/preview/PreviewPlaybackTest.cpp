@@ -313,9 +313,9 @@ TEST_F(PreviewTest, TheTimerShowsWholeSecondsOfDurationAndPosition)
     openRow(1);
     ASSERT_TRUE(controls().preview->player()->setPosition(129'000'000));
     ASSERT_TRUE(waitUntil([&] { return positionSeconds() >= 12.85; }));
-    controls().tmPreviewTimer();
+    ASSERT_TRUE(waitUntil([&] { return controls().tbPreview->value() == 12; }))
+        << "the timer's next tick";
     EXPECT_EQ(controls().tbPreview->maximum(), 95);
-    EXPECT_EQ(controls().tbPreview->value(), 12);
     runEventLoopFor(200);
     EXPECT_GE(positionSeconds(), 12.85) << "the timer's own writes never seek";
 }
@@ -327,9 +327,9 @@ TEST_F(PreviewTest, TheTimerIsHeldOffOnlyWhileTheThumbIsHeld)
     QSlider& bar = *controls().tbPreview;
     QTimer& timer = *controls().tmPreview;
     ASSERT_TRUE(timer.isActive()) << "the timer runs from the window's creation on";
-    const QPoint thumb = TrackBarThumbRect(bar).center();
+    const QPoint thumb = trackBarThumbRect(bar).center();
     const QPoint beside(bar.width() - 3, bar.height() / 2);
-    ASSERT_FALSE(TrackBarThumbRect(bar).contains(beside));
+    ASSERT_FALSE(trackBarThumbRect(bar).contains(beside));
 
     QTest::mousePress(&bar, Qt::RightButton, {}, thumb);
     EXPECT_TRUE(timer.isActive()) << "only the left button holds the thumb";
@@ -339,9 +339,9 @@ TEST_F(PreviewTest, TheTimerIsHeldOffOnlyWhileTheThumbIsHeld)
     QTest::mouseRelease(&bar, Qt::LeftButton, {}, beside);
     EXPECT_TRUE(timer.isActive());
 
-    QTest::mousePress(&bar, Qt::LeftButton, {}, TrackBarThumbRect(bar).center());
+    QTest::mousePress(&bar, Qt::LeftButton, {}, trackBarThumbRect(bar).center());
     EXPECT_FALSE(timer.isActive()) << "the thumb is held";
-    QTest::mouseRelease(&bar, Qt::LeftButton, {}, TrackBarThumbRect(bar).center());
+    QTest::mouseRelease(&bar, Qt::LeftButton, {}, trackBarThumbRect(bar).center());
     EXPECT_TRUE(timer.isActive());
 }
 
@@ -370,10 +370,7 @@ TEST_F(PreviewTest, ANotificationAfterClosingDoesNothing)
     list({path("clip.mp4")});
     openRow(1);
     controls().sbPlay->click();
-    controls().preview->closePreview();
-    QCoreApplication::postEvent(&window(), new QEvent(MainWindow::WM_PREVIEW_NOTIFY));
-    QEvent notification(MainWindow::WM_PREVIEW_NOTIFY);
-    QCoreApplication::sendEvent(&window(), &notification);
+    controls().preview->closePreview(); // the player's notifications are still queued
     runEventLoopFor(100);
     expectClosed();
     EXPECT_EQ(controls().tbPreview->value(), 0);

@@ -7,6 +7,7 @@
 
 #include "ui/MediaGrid.h"
 
+#include <QPushButton>
 #include <QLabel>
 #include <QSlider>
 #include <QTemporaryDir>
@@ -25,7 +26,7 @@ TEST(PreviewWithoutPlayer, ADoubleClickLeavesThePlaceholderAndTheListWorks)
     const QString clip = media.filePath("clip.mp4");
     ASSERT_TRUE(fixtures::makeVideo(clip, 1));
     runs::addFiles(harness, {clip});
-    ASSERT_TRUE(waitUntil([&] { return runs::listedFiles(w) == QStringList{clip}; }));
+    ASSERT_TRUE(waitUntil([&] { return runs::listedFiles(w.window) == QStringList{clip}; }));
 
     for (int attempt = 0; attempt < 2; ++attempt) {
         MediaGrid& grid = *w.sgMedia;
@@ -39,7 +40,7 @@ TEST(PreviewWithoutPlayer, ADoubleClickLeavesThePlaceholderAndTheListWorks)
     }
     EXPECT_TRUE(harness.dialogs.messages.isEmpty());
     w.btnRemove->click();
-    EXPECT_TRUE(runs::listedFiles(w).isEmpty());
+    EXPECT_TRUE(runs::listedFiles(w.window).isEmpty());
 }
 
 } // namespace

@@ -41,8 +41,8 @@ const QByteArray catalogue = R"(<presets>
 // One stream's Advanced button, its quality list and its dialog.
 struct Stream {
     const char* name;
-    QPushButton* MainWindow::*button;
-    QComboBox* MainWindow::*quality;
+    const char* button;  // object names in the main window
+    const char* quality;
     std::function<AdvancedOptionsDialog&(MainWindowHarness&)> dialog;
     // Changes every value of the dialog; `bitrate` in kbit/s.
     std::function<void(MainWindowHarness&, int bitrate)> changeValues;
@@ -52,7 +52,7 @@ struct Stream {
 };
 
 const Stream videoStream{
-    "Video", &MainWindow::btnAdvancedVideo, &MainWindow::cbVideoQuality,
+    "Video", "btnAdvancedVideo", "cbVideoQuality",
     [](MainWindowHarness& h) -> AdvancedOptionsDialog& { return h.advancedVideo(); },
     [](MainWindowHarness& h, int bitrate) {
         control<QComboBox>(h.advancedVideo(), "cbFrameSize").setCurrentIndex(20);
@@ -66,7 +66,7 @@ const Stream videoStream{
     {1500, 2000}};
 
 const Stream audioStream{
-    "Audio", &MainWindow::btnAdvancedAudio, &MainWindow::cbAudioQuality,
+    "Audio", "btnAdvancedAudio", "cbAudioQuality",
     [](MainWindowHarness& h) -> AdvancedOptionsDialog& { return h.advancedAudio(); },
     [](MainWindowHarness& h, int bitrate) {
         control<QComboBox>(h.advancedAudio(), "cbSampFreq").setCurrentIndex(5);
@@ -80,8 +80,8 @@ class AdvancedButtonsStream : public ::testing::TestWithParam<const Stream*> {
 protected:
     const Stream& stream = *GetParam();
     MainWindowHarness harness{catalogue};
-    MainWindowControls w(harness.window());
-    QComboBox* quality() { return w.window.*stream.quality; }
+    MainWindowControls w{harness.window()};
+    QComboBox* quality() { return &control<QComboBox>(w.window, stream.quality); }
 
     // Clicks the stream's Advanced button; while the dialog is shown, `whileShown` runs and
     // then OK or Cancel is clicked.
@@ -94,7 +94,7 @@ protected:
                 whileShown();
             control<QPushButton>(dialog, ok ? "btnOk" : "btnCancel").click();
         });
-        (w.window.*stream.button)->click();
+        control<QPushButton>(w.window, stream.button).click();
         EXPECT_FALSE(dialog.isVisible());
     }
 };
@@ -187,17 +187,11 @@ TEST(AdvancedButtons, BrowseStartsInAnExistingFolderOnlyAndWritesOnlyAChosenFold
     EXPECT_EQ(w.edTarget->text(), "/srv/media/out put");
 }
 
-TEST(AdvancedButtons, DropDownWidensAPanelListForLongEntriesAndIgnoresOtherSenders)
+TEST(AdvancedButtons, DropDownWidensAPanelListForLongEntries)
 {
     MainWindowHarness harness(catalogue);
     MainWindowControls w(harness.window());
     const QString longEntry = QStringLiteral("A very long quality preset name that needs room");
-
-    QComboBox foreign(&w);
-    foreign.addItem(longEntry);
-    const int foreignWidth = foreign.view()->minimumWidth();
-    w.cbDropDown(&foreign);
-    EXPECT_EQ(foreign.view()->minimumWidth(), foreignWidth);
 
     w.cbVideoQuality->addItem(longEntry);
     ASSERT_LT(w.cbVideoQuality->width(), w.cbVideoQuality->fontMetrics().horizontalAdvance(longEntry));

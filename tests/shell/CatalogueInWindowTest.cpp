@@ -58,62 +58,13 @@ TEST(CatalogueInWindow, MissingCatalogueLeavesThePanelAtItsStartState)
     QTemporaryDir settingsDir;
     JsonSettingsStore store(settingsDir.filePath("settings.json"));
     MainWindow window(MainWindowContext{QStringLiteral("/nonexistent/program/"), &dialogs, &store});
-    EXPECT_EQ(window.cbFormat->count(), 0);
-    EXPECT_EQ(window.cbVideoCodec->count(), 0);
-    EXPECT_EQ(window.cbExt->currentText(), "mp4");
-    EXPECT_TRUE(window.cbVideo->isChecked());
-    EXPECT_TRUE(window.cbAudio->isChecked());
+    MainWindowControls w(window);
+    EXPECT_EQ(w.cbFormat->count(), 0);
+    EXPECT_EQ(w.cbVideoCodec->count(), 0);
+    EXPECT_EQ(w.cbExt->currentText(), "mp4");
+    EXPECT_TRUE(w.cbVideo->isChecked());
+    EXPECT_TRUE(w.cbAudio->isChecked());
     EXPECT_TRUE(dialogs.messages.isEmpty());
-}
-
-const QByteArray twoFormats = R"(<presets>
-  <avi name="AVI" tag="avi">
-    <exts><e name="avi"/><e name="divx"/></exts>
-    <videocodecs>
-      <c name="MPEG-4" tag="mpeg4"><q name="Q1" command="-q 1"/><q name="Q2" command="-q 2"/></c>
-      <c name="Bare" tag="bare"/>
-    </videocodecs>
-    <AudioCodecs>
-      <c name="Never shown"><q name="never"/></c>
-    </AudioCodecs>
-  </avi>
-  <mp3 name="MP3" tag="mp3">
-    <audiocodecs><c name="LAME" tag="libmp3lame"><q name="High"/></c></audiocodecs>
-  </mp3>
-</presets>)";
-
-TEST(CatalogueInWindow, QualityLookupComparesSectionNamesLowerCased)
-{
-    MainWindowHarness harness(twoFormats);
-    MainWindowControls w(harness.window());
-    // Filling the codec lists takes section names as written ...
-    EXPECT_EQ(entries(w.cbVideoCodec), QStringList({"MPEG-4", "Bare"}));
-    EXPECT_EQ(w.cbAudioCodec->count(), 0);
-    EXPECT_FALSE(w.cbAudio->isChecked());
-    // ... while the quality lookup lower-cases them, so it finds "AudioCodecs".
-    w.window.FillQualityCombo(0, QStringLiteral("audiocodecs"), w.cbAudioQuality, 0);
-    EXPECT_EQ(entries(w.cbAudioQuality), QStringList({"never"}));
-}
-
-TEST(CatalogueInWindow, QualityLookupOutsideTheCatalogueChangesNothing)
-{
-    MainWindowHarness harness(twoFormats);
-    MainWindowControls w(harness.window());
-    const QStringList before = entries(w.cbVideoQuality);
-    for (const auto& [format, codec] : {std::pair{0, 5}, {0, -1}, {7, 0}, {-1, 0}}) {
-        w.window.FillQualityCombo(format, QStringLiteral("videocodecs"), w.cbVideoQuality, codec);
-        EXPECT_EQ(entries(w.cbVideoQuality), before) << format << "/" << codec;
-    }
-}
-
-TEST(CatalogueInWindow, FillComboFromNodeIgnoresMissingArguments)
-{
-    MainWindowHarness harness(twoFormats);
-    MainWindowControls w(harness.window());
-    const QStringList before = entries(w.cbExt);
-    w.window.FillComboFromNode(CatalogueNode(), w.cbExt);
-    w.window.FillComboFromNode(w.window.presetDoc().formatEntry(0), nullptr);
-    EXPECT_EQ(entries(w.cbExt), before);
 }
 
 } // namespace

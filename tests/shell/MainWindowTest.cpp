@@ -1,5 +1,9 @@
+#include "support/Controls.h"
 #include "support/EventLoop.h"
 #include "support/MainWindowHarness.h"
+#include "support/MediaFixtures.h"
+#include "support/RunFixtures.h"
+#include "support/WaitUntil.h"
 
 #include "ui/MediaGrid.h"
 #include "ui/GuardedHandler.h"
@@ -14,6 +18,8 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSlider>
+#include <QSpinBox>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -46,7 +52,7 @@ TEST(MainWindow, StartsIdleWithItsTextsAndTheShippedFormats)
     EXPECT_EQ(w.prgFul->value(), 0);
     EXPECT_GT(w.cbFormat->count(), 10);
     EXPECT_EQ(w.cbFormat->currentIndex(), 0);
-    EXPECT_FALSE(w.imgAudio->isVisibleTo(&w));
+    EXPECT_FALSE(w.imgAudio->isVisibleTo(&w.window));
     for (QWidget* speed : {static_cast<QWidget*>(w.sbPlay), static_cast<QWidget*>(w.sbPause),
                            static_cast<QWidget*>(w.sbStop), static_cast<QWidget*>(w.tbPreview)})
         EXPECT_FALSE(speed->isEnabled()) << speed->objectName().toStdString();
@@ -127,16 +133,18 @@ void PrintTo(const StartRuleCase& rule, std::ostream* out)
 
 class StartRule : public ::testing::TestWithParam<StartRuleCase> {};
 
-TEST_P(StartRule, FollowsTheListAtIdleMoments)
+TEST_P(StartRule, FollowsTheListAsItChanges)
 {
     MainWindowHarness harness;
     MainWindowControls w(harness.window());
     const StartRuleCase& rule = GetParam();
+    w.sgMedia->setCell(MediaGrid::FileName, 1, "/media/first.avi");
+    ASSERT_TRUE(w.btnStart->isEnabled());
+    w.sgMedia->clearList();
+    ASSERT_FALSE(w.btnStart->isEnabled());
     w.sgMedia->setLastRow(int(rule.fileNames.size()));
     for (int row = 1; row <= rule.fileNames.size(); ++row)
         w.sgMedia->setCell(MediaGrid::FileName, row, rule.fileNames[row - 1]);
-    w.btnStart->setEnabled(!rule.startEnabled);
-    runEventLoopFor(50); // the event loop goes idle at least once
     EXPECT_EQ(w.btnStart->isEnabled(), rule.startEnabled);
 }
 
@@ -148,31 +156,42 @@ INSTANTIATE_TEST_SUITE_P(
                       StartRuleCase{"three_files", {"/a", "/b", "/c"}, true}),
     [](const auto& info) { return std::string(info.param.label); });
 
-TEST(MainWindow, BusyStateLeavesOnlyStopReachable)
+TEST(MainWindow, DuringARunOnlyStopAndPauseTakeInput)
 {
     MainWindowHarness harness;
     MainWindowControls w(harness.window());
-    w.sgMedia->setCell(MediaGrid::FileName, 1, "/media/a.avi");
-    w.window.EnterBusyState();
-    runEventLoopFor(50);
-    EXPECT_FALSE(w.btnStart->isEnabled()) << "idle moments during a run do not enable Start";
+    QTemporaryDir sources;
+    QTemporaryDir targets;
+    const QString clip = sources.filePath("long.mov");
+    ASSERT_TRUE(fixtures::makeLongVideo(clip, 60));
+    runs::chooseFormat(w.window, "AVI (MPEG-4, MJPEG)");
+    w.edTarget->setText(targets.path());
+    runs::addFiles(harness, {clip});
+    w.btnStart->click();
+    ASSERT_TRUE(w.window.isConverting());
+    const QList<QWidget*> groups = {w.gbSettings, w.gbMedia, w.gbPreview};
+    EXPECT_FALSE(w.btnStart->isEnabled());
     EXPECT_TRUE(w.btnStop->isEnabled());
+    EXPECT_TRUE(w.btnPause->isEnabled());
+    EXPECT_FALSE(w.edSimultaneous->isEnabled());
     EXPECT_TRUE(w.pnlProgress->isEnabled());
-    for (QWidget* group : {static_cast<QWidget*>(w.gbSettings), static_cast<QWidget*>(w.gbMedia),
-                           static_cast<QWidget*>(w.gbPreview)})
+    for (QWidget* group : groups)
         EXPECT_FALSE(group->isEnabled()) << group->objectName().toStdString();
     EXPECT_FALSE(w.btnAdd->isEnabled());
     EXPECT_FALSE(w.cbFormat->isEnabled());
+    w.sgMedia->setCell(MediaGrid::FileName, 1, "/media/changed.avi");
+    EXPECT_FALSE(w.btnStart->isEnabled()) << "changes of the list during a run do not enable Start";
 
-    w.sgMedia->clearList(); // the run converted every file
-    w.window.EnterIdleState();
-    EXPECT_TRUE(w.btnStart->isEnabled());
+    w.btnStop->click();
+    ASSERT_TRUE(waitUntil([&] { return !w.window.isConverting(); }, 120000));
+    EXPECT_TRUE(w.btnStart->isEnabled()) << "the stopped file stays listed";
     EXPECT_FALSE(w.btnStop->isEnabled());
-    for (QWidget* group : {static_cast<QWidget*>(w.gbSettings), static_cast<QWidget*>(w.gbMedia),
-                           static_cast<QWidget*>(w.gbPreview)})
+    EXPECT_FALSE(w.btnPause->isEnabled());
+    EXPECT_TRUE(w.edSimultaneous->isEnabled());
+    for (QWidget* group : groups)
         EXPECT_TRUE(group->isEnabled()) << group->objectName().toStdString();
-    runEventLoopFor(50);
-    EXPECT_FALSE(w.btnStart->isEnabled()) << "the next idle moment applies the Start rule";
+    w.sgMedia->clearList();
+    EXPECT_FALSE(w.btnStart->isEnabled());
 }
 
 TEST(MainWindow, AboutShowsModallyAndClosesWithOk)
@@ -192,12 +211,12 @@ TEST(MainWindow, AboutShowsModallyAndClosesWithOk)
         EXPECT_TRUE(about->isVisible());
         EXPECT_EQ(about->windowTitle(), "About");
         EXPECT_EQ(about->size(), QSize(447, 198));
-        EXPECT_EQ(about->ProgramIcon->pixmap().size(), QSize(333, 66));
-        EXPECT_EQ(about->lblVersion->text(), "Version: 0.9");
-        EXPECT_EQ(about->lblFFMPEG->text(),
+        EXPECT_EQ(control<QLabel>(*about, "ProgramIcon").pixmap().size(), QSize(333, 66));
+        EXPECT_EQ(control<QLabel>(*about, "lblVersion").text(), "Version: 0.9");
+        EXPECT_EQ(control<QLabel>(*about, "lblFFMPEG").text(),
                   "This software uses libraries from the FFmpeg project under the LGPLv3");
-        EXPECT_EQ(about->btnOk->size(), QSize(96, 27));
-        about->btnOk->click();
+        EXPECT_EQ(control<QPushButton>(*about, "btnOk").size(), QSize(96, 27));
+        control<QPushButton>(*about, "btnOk").click();
     });
     w.btnAbout->click();
     ASSERT_NE(about, nullptr) << "About did not show as the modal window";

@@ -30,10 +30,9 @@ const QByteArray catalogue = R"(<presets>
   </audio>
 </presets>)";
 
-void chooseFormat(MainWindow& w, int index)
+void chooseFormat(MainWindowControls& w, int index)
 {
-    w.cbFormat->setCurrentIndex(index);
-    activate(w.cbFormat);
+    activate(w.cbFormat, index);
 }
 
 TEST(SettingsPanel, FormatChangeFillsListsAndSwitchesStreams)

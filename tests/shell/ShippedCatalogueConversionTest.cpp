@@ -28,8 +28,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(fixtures::makeVideo(source, 0.6));
-        controls().cbFormat->setCurrentIndex(GetParam());
-        activate(controls().cbFormat);
+        activate(controls().cbFormat, GetParam());
         controls().edTarget->setText(targets.path());
         // Custom values other than the dialogs' defaults.
         control<SpinEdit>(harness.advancedVideo(), "edBitrate").setValue(900);
@@ -69,14 +68,12 @@ protected:
     }
 
     // Every quality entry of every codec of one stream, and the Custom entry.
-    void convertEachChoice(const QCheckBox* output, QComboBox* codecs, QComboBox* qualities,
-                           void (MainWindow::*codecChange)())
+    void convertEachChoice(const QCheckBox* output, QComboBox* codecs, QComboBox* qualities)
     {
         if (!output->isChecked())
             return; // the format has no such section
         for (int codec = 0; codec < codecs->count(); ++codec) {
-            codecs->setCurrentIndex(codec);
-            (window().*codecChange)();
+            activate(codecs, codec);
             const int presets = qualities->findText("Custom") == 0 ? 0 : qualities->count();
             for (int quality = 0; quality < presets; ++quality) {
                 qualities->setCurrentIndex(quality);
@@ -89,8 +86,7 @@ protected:
             convert(controls().cbFormat->currentText() + " / " + codecs->currentText() + " / Custom");
         }
         // Back to the first codec for the other stream's turn.
-        codecs->setCurrentIndex(0);
-        (window().*codecChange)();
+        activate(codecs, 0);
     }
 
     MainWindowHarness harness;
@@ -101,10 +97,8 @@ protected:
 
 TEST_P(ShippedFormat, EveryCodecAndQualityConverts)
 {
-    convertEachChoice(controls().cbVideo, controls().cbVideoCodec, controls().cbVideoQuality,
-                      &MainWindow::cbVideoCodecChange);
-    convertEachChoice(controls().cbAudio, controls().cbAudioCodec, controls().cbAudioQuality,
-                      &MainWindow::cbAudioCodecChange);
+    convertEachChoice(controls().cbVideo, controls().cbVideoCodec, controls().cbVideoQuality);
+    convertEachChoice(controls().cbAudio, controls().cbAudioCodec, controls().cbAudioQuality);
     const QString log = runs::logText(targets.filePath("PelloraMediaConverter.log"));
     EXPECT_TRUE(log.contains("Input #0"));
     EXPECT_TRUE(log.contains("Output #0"));

@@ -1,5 +1,7 @@
 #include "support/MainWindowControls.h"
 
+#include "support/Controls.h"
+
 #include "ui/ConversionSettingsPanel.h"
 #include "ui/MediaGrid.h"
 #include "ui/MediaListPanel.h"
@@ -18,33 +20,16 @@
 #include <QTimer>
 #include <QToolButton>
 
-#include <gtest/gtest.h>
 
-namespace {
 
-// The one child of that type with that object name (any name when empty).
-template <typename Child>
-Child* child(QObject& parent, const char* objectName = "")
-{
-    const QList<Child*> found = parent.findChildren<Child*>(QString::fromLatin1(objectName));
-    if (found.size() != 1) {
-        ADD_FAILURE() << "the main window has " << found.size() << " children of type "
-                      << Child::staticMetaObject.className() << " named '" << objectName << "'";
-        return found.value(0);
-    }
-    return found.first();
-}
-
-} // namespace
-
-#define PELLORA_CONTROL(name) name(child<std::remove_pointer_t<decltype(name)>>(window, #name))
+#define PELLORA_CONTROL(name) name(&control<std::remove_pointer_t<decltype(name)>>(window, #name))
 
 MainWindowControls::MainWindowControls(MainWindow& window)
     : window(window),
-      mediaList(child<MediaListPanel>(window)),
-      settings(child<ConversionSettingsPanel>(window)),
-      preview(child<PreviewPanel>(window)),
-      progress(child<ProgressPanel>(window)),
+      mediaList(&control<MediaListPanel>(window, QString())),
+      settings(&control<ConversionSettingsPanel>(window, QString())),
+      preview(&control<PreviewPanel>(window, QString())),
+      progress(&control<ProgressPanel>(window, QString())),
       PELLORA_CONTROL(gbMedia),
       PELLORA_CONTROL(sgMedia),
       PELLORA_CONTROL(btnAdd),

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "ui/ConversionSettingsPanel.h"
 #include "ui/MainWindow.h"
+#include "ui/MediaGrid.h"
+#include "ui/MediaListPanel.h"
+#include "ui/PreviewPanel.h"
+#include "ui/ProgressPanel.h"
 
-class ConversionSettingsPanel;
-class MediaGrid;
-class MediaListPanel;
-class PreviewPanel;
-class ProgressPanel;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -22,7 +22,7 @@ class QWidget;
 
 // The main window's panels and controls as tests reach them: found by their object names (or,
 // for a panel, its class), as a screen reader or a UI test tool finds them. A missing one
-// fails the test that asked.
+// fails the test that asked (see control()).
 struct MainWindowControls {
     explicit MainWindowControls(MainWindow& window);
 
