@@ -15,26 +15,26 @@ AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent)
     setFixedSize(447, 198);
     setModal(true);
 
-    ProgramIcon = new QLabel(this);
-    ProgramIcon->setObjectName(QStringLiteral("ProgramIcon"));
-    ProgramIcon->setAccessibleName(QStringLiteral("Pellora Media Converter"));
-    ProgramIcon->setPixmap(pictures::programLogo());
-    ProgramIcon->setGeometry((width() - 333) / 2, 14, 333, 66);
+    auto* logo = new QLabel(this);
+    logo->setObjectName(QStringLiteral("ProgramIcon"));
+    logo->setAccessibleName(QStringLiteral("Pellora Media Converter"));
+    logo->setPixmap(pictures::programLogo());
+    logo->setGeometry((width() - 333) / 2, 14, 333, 66);
 
-    lblVersion = new QLabel(QStringLiteral("Version: 0.9"), this);
-    lblVersion->setObjectName(QStringLiteral("lblVersion"));
-    lblVersion->setGeometry(24, 94, 400, 20);
+    auto* version = new QLabel(QStringLiteral("Version: 0.9"), this);
+    version->setObjectName(QStringLiteral("lblVersion"));
+    version->setGeometry(24, 94, 400, 20);
 
-    lblFFMPEG = new QLabel(
+    auto* licence = new QLabel(
         QStringLiteral("This software uses libraries from the FFmpeg project under the LGPLv3"), this);
-    lblFFMPEG->setObjectName(QStringLiteral("lblFFMPEG"));
-    lblFFMPEG->setWordWrap(true);
-    lblFFMPEG->setGeometry(24, 116, 400, 36);
+    licence->setObjectName(QStringLiteral("lblFFMPEG"));
+    licence->setWordWrap(true);
+    licence->setGeometry(24, 116, 400, 36);
 
-    btnOk = new QPushButton(QStringLiteral("OK"), this);
-    btnOk->setObjectName(QStringLiteral("btnOk"));
-    btnOk->setAccessibleName(QStringLiteral("OK"));
-    btnOk->setDefault(true);
-    btnOk->setGeometry((width() - 96) / 2, height() - 27 - 12, 96, 27);
-    connect(btnOk, &QPushButton::clicked, this, &QDialog::accept);
+    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    ok->setObjectName(QStringLiteral("btnOk"));
+    ok->setAccessibleName(QStringLiteral("OK"));
+    ok->setDefault(true);
+    ok->setGeometry((width() - 96) / 2, height() - 27 - 12, 96, 27);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 }

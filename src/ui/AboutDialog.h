@@ -2,17 +2,9 @@
 
 #include <QDialog>
 
-class QLabel;
-class QPushButton;
-
 // The About dialog: the program's logo, its version and the FFmpeg licence line.
-class AboutDialog : public QDialog {
+class AboutDialog final : public QDialog {
     Q_OBJECT
 public:
     explicit AboutDialog(QWidget* parent = nullptr);
-
-    QLabel* ProgramIcon;
-    QLabel* lblVersion;
-    QLabel* lblFFMPEG;
-    QPushButton* btnOk;
 };

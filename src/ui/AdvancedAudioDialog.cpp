@@ -1,7 +1,11 @@
 #include "ui/AdvancedAudioDialog.h"
 
 #include "engine/CustomValueEntries.h"
+#include "ui/RightAlignedComboBox.h"
 #include "ui/SettingsKeys.h"
+#include "ui/SpinEdit.h"
+
+#include <QPushButton>
 
 using namespace CustomAudioEntries;
 
@@ -11,24 +15,28 @@ AdvancedAudioDialog::AdvancedAudioDialog(SettingsStore& store, UserDialogs& dial
 {
     setObjectName(QStringLiteral("frmAdvAudio"));
 
-    lblSampFreq = AddLabel(QStringLiteral("lblSampFreq"), QStringLiteral("Samp. Freq:"),
-                           QRect(22, 16, 72, 16));
-    cbSampFreq = AddComboBox(QStringLiteral("cbSampFreq"), lblSampFreq, sampleRates, sampleRateStart,
-                             QRect(98, 13, 101, 24));
-    lblChannelsNum = AddLabel(QStringLiteral("lblChannelsNum"),
-                              QStringLiteral("Number of Channels:"), QRect(221, 16, 121, 16));
-    cbChannelsNum = AddComboBox(QStringLiteral("cbChannelsNum"), lblChannelsNum, channelCounts,
-                                channelsStart, QRect(352, 13, 52, 24));
-    sLabel1 = AddLabel(QStringLiteral("sLabel1"), QStringLiteral("Bit Rate (kbit/s):"),
-                       QRect(22, 56, 94, 16));
-    edBitrate = AddSpinEdit(QStringLiteral("edBitrate"), sLabel1, bitrateKbps.minimum, bitrateKbps.maximum,
-                            bitrateKbps.step, bitrateKbps.start,
-                            QRect(122, 55, 77, 21));
-    AddButtons(QRect(221, 52, 87, 26), QRect(317, 52, 87, 26));
-    SetTabOrder({btnOk, cbSampFreq, cbChannelsNum, edBitrate, btnCancel});
+    QLabel* sampleRateLabel = addLabel(QStringLiteral("lblSampFreq"), QStringLiteral("Samp. Freq:"),
+                                       QRect(22, 16, 72, 16));
+    sampleRate_ = addComboBox(QStringLiteral("cbSampFreq"), sampleRateLabel, sampleRates,
+                              sampleRateStart, QRect(98, 13, 101, 24));
+    QLabel* channelsLabel = addLabel(QStringLiteral("lblChannelsNum"),
+                                     QStringLiteral("Number of Channels:"), QRect(221, 16, 121, 16));
+    channels_ = addComboBox(QStringLiteral("cbChannelsNum"), channelsLabel, channelCounts,
+                            channelsStart, QRect(352, 13, 52, 24));
+    QLabel* bitrateLabel = addLabel(QStringLiteral("sLabel1"), QStringLiteral("Bit Rate (kbit/s):"),
+                                    QRect(22, 56, 94, 16));
+    bitrate_ = addSpinEdit(QStringLiteral("edBitrate"), bitrateLabel, bitrateKbps.minimum,
+                           bitrateKbps.maximum, bitrateKbps.step, bitrateKbps.start,
+                           QRect(122, 55, 77, 21));
+    const Buttons buttons = addButtons(QRect(221, 52, 87, 26), QRect(317, 52, 87, 26));
+    setFocusChain({buttons.ok, sampleRate_, channels_, bitrate_, buttons.cancel});
 
-    SetStoredValues({{SettingsKeys::sampleRate, cbSampFreq},
-                     {SettingsKeys::channels, cbChannelsNum}},
-                    SettingsKeys::bitrate, edBitrate);
-    FormCreate();
+    keepValuesInStore({{SettingsKeys::sampleRate, sampleRate_},
+                       {SettingsKeys::channels, channels_}},
+                      SettingsKeys::bitrate, bitrate_);
+}
+
+CustomAudioValues AdvancedAudioDialog::customValues() const
+{
+    return {bitrate_->value(), choiceOf(*sampleRate_), choiceOf(*channels_)};
 }

@@ -12,10 +12,11 @@ class AdvancedAudioDialog final : public AdvancedOptionsDialog {
 public:
     AdvancedAudioDialog(SettingsStore& store, UserDialogs& dialogs, QWidget* parent = nullptr);
 
-    QLabel* lblSampFreq = nullptr;
-    RightAlignedComboBox* cbSampFreq = nullptr;
-    QLabel* lblChannelsNum = nullptr;
-    RightAlignedComboBox* cbChannelsNum = nullptr;
-    QLabel* sLabel1 = nullptr;
-    SpinEdit* edBitrate = nullptr; // kbit/s
+    // The values as the controls hold them now, whether or not the dialog was confirmed.
+    CustomAudioValues customValues() const;
+
+private:
+    RightAlignedComboBox* sampleRate_ = nullptr;
+    RightAlignedComboBox* channels_ = nullptr;
+    SpinEdit* bitrate_ = nullptr; // kbit/s
 };

@@ -1,8 +1,12 @@
 #include "ui/AdvancedOptionsDialog.h"
 
+#include "ui/RightAlignedComboBox.h"
 #include "ui/SettingsAccess.h"
+#include "ui/SpinEdit.h"
 
 #include <QFont>
+#include <QLabel>
+#include <QPushButton>
 
 #include <algorithm>
 
@@ -52,10 +56,10 @@ AdvancedOptionsDialog::AdvancedOptionsDialog(SettingsStore& store, UserDialogs& 
 AdvancedOptionsDialog::~AdvancedOptionsDialog()
 {
     // The controls are still alive here: QWidget deletes its children after this body.
-    FormDestroy();
+    saveValues();
 }
 
-QLabel* AdvancedOptionsDialog::AddLabel(const QString& name, const QString& text,
+QLabel* AdvancedOptionsDialog::addLabel(const QString& name, const QString& text,
                                         const QRect& place)
 {
     auto* label = new QLabel(text, this);
@@ -65,7 +69,7 @@ QLabel* AdvancedOptionsDialog::AddLabel(const QString& name, const QString& text
     return label;
 }
 
-RightAlignedComboBox* AdvancedOptionsDialog::AddComboBox(const QString& name, QLabel* label,
+RightAlignedComboBox* AdvancedOptionsDialog::addComboBox(const QString& name, QLabel* label,
                                                          const QStringList& entries,
                                                          int startIndex, const QRect& place)
 {
@@ -79,7 +83,7 @@ RightAlignedComboBox* AdvancedOptionsDialog::AddComboBox(const QString& name, QL
     return comboBox;
 }
 
-SpinEdit* AdvancedOptionsDialog::AddSpinEdit(const QString& name, QLabel* label, int minimum,
+SpinEdit* AdvancedOptionsDialog::addSpinEdit(const QString& name, QLabel* label, int minimum,
                                              int maximum, int step, int startValue,
                                              const QRect& place)
 {
@@ -94,23 +98,25 @@ SpinEdit* AdvancedOptionsDialog::AddSpinEdit(const QString& name, QLabel* label,
     return spinEdit;
 }
 
-void AdvancedOptionsDialog::AddButtons(const QRect& okPlace, const QRect& cancelPlace)
+AdvancedOptionsDialog::Buttons AdvancedOptionsDialog::addButtons(const QRect& okPlace,
+                                                                 const QRect& cancelPlace)
 {
-    btnOk = new QPushButton(QStringLiteral("OK"), this);
-    btnOk->setObjectName(QStringLiteral("btnOk"));
-    btnOk->setAccessibleName(QStringLiteral("OK"));
-    btnOk->setGeometry(okPlace);
-    btnOk->setDefault(true);
-    connect(btnOk, &QPushButton::clicked, this, &QDialog::accept);
+    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    ok->setObjectName(QStringLiteral("btnOk"));
+    ok->setAccessibleName(QStringLiteral("OK"));
+    ok->setGeometry(okPlace);
+    ok->setDefault(true);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 
-    btnCancel = new QPushButton(QStringLiteral("Cancel"), this);
-    btnCancel->setObjectName(QStringLiteral("btnCancel"));
-    btnCancel->setAccessibleName(QStringLiteral("Cancel"));
-    btnCancel->setGeometry(cancelPlace);
-    connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
+    auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    cancel->setObjectName(QStringLiteral("btnCancel"));
+    cancel->setAccessibleName(QStringLiteral("Cancel"));
+    cancel->setGeometry(cancelPlace);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    return {ok, cancel};
 }
 
-void AdvancedOptionsDialog::SetTabOrder(std::initializer_list<QWidget*> order)
+void AdvancedOptionsDialog::setFocusChain(std::initializer_list<QWidget*> order)
 {
     QWidget* previous = nullptr;
     for (QWidget* widget : order) {
@@ -118,20 +124,25 @@ void AdvancedOptionsDialog::SetTabOrder(std::initializer_list<QWidget*> order)
             QWidget::setTabOrder(previous, widget);
         previous = widget;
     }
-    // The first control of the tab order has the focus when the dialog first opens.
     if (order.size() > 0)
         (*order.begin())->setFocus();
 }
 
-void AdvancedOptionsDialog::SetStoredValues(QList<StoredComboBox> comboBoxes,
-                                            QString bitrateName, SpinEdit* bitrate)
+void AdvancedOptionsDialog::keepValuesInStore(QList<StoredComboBox> comboBoxes,
+                                              QString bitrateName, SpinEdit* bitrate)
 {
     storedComboBoxes_ = std::move(comboBoxes);
     bitrateName_ = std::move(bitrateName);
-    bitrate_ = bitrate;
+    storedBitrate_ = bitrate;
+    restoreValues();
 }
 
-void AdvancedOptionsDialog::FormCreate()
+ComboChoice AdvancedOptionsDialog::choiceOf(const QComboBox& comboBox)
+{
+    return {comboBox.currentIndex(), comboBox.currentText()};
+}
+
+void AdvancedOptionsDialog::restoreValues()
 {
     UseSettingsKey(store_, dialogs_, parentWidget(), keyPath_, KeyAccess::Read,
                    [this](SettingsKey& key) {
@@ -139,16 +150,16 @@ void AdvancedOptionsDialog::FormCreate()
                            if (key.ValueExists(stored.valueName))
                                stored.comboBox->setCurrentIndex(key.ReadInteger(stored.valueName));
                        if (key.ValueExists(bitrateName_))
-                           bitrate_->setValue(key.ReadInteger(bitrateName_));
+                           storedBitrate_->setValue(key.ReadInteger(bitrateName_));
                    });
 }
 
-void AdvancedOptionsDialog::FormDestroy()
+void AdvancedOptionsDialog::saveValues()
 {
     UseSettingsKey(store_, dialogs_, parentWidget(), keyPath_, KeyAccess::ReadWrite,
                    [this](SettingsKey& key) {
                        for (const StoredComboBox& stored : storedComboBoxes_)
                            key.WriteInteger(stored.valueName, stored.comboBox->currentIndex());
-                       key.WriteInteger(bitrateName_, bitrate_->value());
+                       key.WriteInteger(bitrateName_, storedBitrate_->value());
                    });
 }

@@ -1,24 +1,26 @@
 #pragma once
 
-#include "ui/RightAlignedComboBox.h"
-#include "ui/SpinEdit.h"
+#include "engine/EncoderSettings.h"
 
 #include <QDialog>
-#include <QLabel>
 #include <QList>
-#include <QPushButton>
 #include <QString>
 
 #include <initializer_list>
 
+class QComboBox;
+class QLabel;
+class QPushButton;
+class RightAlignedComboBox;
 class SettingsStore;
+class SpinEdit;
 class UserDialogs;
 
 // What the two advanced dialogs share: a fixed-size modal dialog whose controls sit at
 // fixed places, with OK as the default button (Enter) and Cancel as the cancel button
 // (Escape and the close box), and whose values live in one key of the settings store.
-// The values are restored when the dialog is created (FormCreate, called by the derived
-// constructor once its controls exist) and written when it is destroyed (FormDestroy).
+// The values are restored when the dialog is created (keepValuesInStore, called by the
+// derived constructor once its controls exist) and written when it is destroyed.
 // Closing the dialog never reverts a value: whatever the user left in the controls stays.
 //
 // The store and the dialogs interface must outlive the dialog, which writes its key and
@@ -28,22 +30,25 @@ class AdvancedOptionsDialog : public QDialog {
 public:
     ~AdvancedOptionsDialog() override;
 
-    QPushButton* btnOk = nullptr;
-    QPushButton* btnCancel = nullptr;
-
 protected:
     AdvancedOptionsDialog(SettingsStore& store, UserDialogs& dialogs, QString keyPath,
                           const QString& caption, QSize clientSize, QWidget* parent);
 
-    QLabel* AddLabel(const QString& name, const QString& text, const QRect& place);
+    QLabel* addLabel(const QString& name, const QString& text, const QRect& place);
     // Combo boxes and spin fields are named for screen readers after their label.
-    RightAlignedComboBox* AddComboBox(const QString& name, QLabel* label,
+    RightAlignedComboBox* addComboBox(const QString& name, QLabel* label,
                                       const QStringList& entries, int startIndex,
                                       const QRect& place);
-    SpinEdit* AddSpinEdit(const QString& name, QLabel* label, int minimum, int maximum,
+    SpinEdit* addSpinEdit(const QString& name, QLabel* label, int minimum, int maximum,
                           int step, int startValue, const QRect& place);
-    void AddButtons(const QRect& okPlace, const QRect& cancelPlace);
-    static void SetTabOrder(std::initializer_list<QWidget*> order);
+    struct Buttons {
+        QPushButton* ok;
+        QPushButton* cancel;
+    };
+    Buttons addButtons(const QRect& okPlace, const QRect& cancelPlace);
+    // Tab moves through the controls in this order, and the first one has the focus when
+    // the dialog first opens.
+    static void setFocusChain(std::initializer_list<QWidget*> order);
 
     // The values kept in the store, in the order in which they are read and written: the
     // combo boxes by item index, then the bit rate.
@@ -51,23 +56,26 @@ protected:
         QString valueName;
         RightAlignedComboBox* comboBox;
     };
-    void SetStoredValues(QList<StoredComboBox> comboBoxes, QString bitrateName,
-                         SpinEdit* bitrate);
+    // Names the values kept in the store and restores them over the start values at once.
+    // Item indexes are applied as stored (one outside the list leaves no selection); the
+    // bit rate is pulled into its range. A value of the wrong type stops the load there
+    // and is reported.
+    void keepValuesInStore(QList<StoredComboBox> comboBoxes, QString bitrateName,
+                           SpinEdit* bitrate);
 
-    // Restores the stored values over the start values. Item indexes are applied as
-    // stored (one outside the list leaves no selection); the bit rate is pulled into its
-    // range. A value of the wrong type stops the load there and is reported.
-    void FormCreate();
+    // The selection of a list as the command line takes it.
+    static ComboChoice choiceOf(const QComboBox& comboBox);
 
 private:
+    void restoreValues();
     // Writes every value, changed or not. A refused write stops the save there and is
     // reported.
-    void FormDestroy();
+    void saveValues();
 
     SettingsStore& store_;
     UserDialogs& dialogs_;
     QString keyPath_;
     QList<StoredComboBox> storedComboBoxes_;
     QString bitrateName_;
-    SpinEdit* bitrate_ = nullptr;
+    SpinEdit* storedBitrate_ = nullptr;
 };

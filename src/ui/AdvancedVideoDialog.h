@@ -12,12 +12,12 @@ class AdvancedVideoDialog final : public AdvancedOptionsDialog {
 public:
     AdvancedVideoDialog(SettingsStore& store, UserDialogs& dialogs, QWidget* parent = nullptr);
 
-    QLabel* lblFrameSize = nullptr;
-    RightAlignedComboBox* cbFrameSize = nullptr;
-    QLabel* lblAspect = nullptr;
-    RightAlignedComboBox* cbAspect = nullptr;
-    QLabel* sLabel1 = nullptr;
-    SpinEdit* edBitrate = nullptr; // kbit/s
-    QLabel* sLabel2 = nullptr;
-    RightAlignedComboBox* cbFrameRate = nullptr;
+    // The values as the controls hold them now, whether or not the dialog was confirmed.
+    CustomVideoValues customValues() const;
+
+private:
+    RightAlignedComboBox* frameSize_ = nullptr;
+    RightAlignedComboBox* aspect_ = nullptr;
+    SpinEdit* bitrate_ = nullptr; // kbit/s
+    RightAlignedComboBox* frameRate_ = nullptr;
 };

@@ -48,17 +48,10 @@ EncoderSettings TfrmMain::CurrentEncoderSettings() const
     settings.formatIndex = cbFormat->currentIndex();
     settings.video = StreamOf(cbVideo, cbVideoCopy, cbVideoCodec, cbVideoQuality);
     settings.audio = StreamOf(cbAudio, cbAudioCopy, cbAudioCodec, cbAudioQuality);
-    if (frmAdvVideo_) {
-        settings.customVideo = {frmAdvVideo_->edBitrate->value(),
-                                ChoiceOf(frmAdvVideo_->cbFrameRate),
-                                ChoiceOf(frmAdvVideo_->cbFrameSize),
-                                ChoiceOf(frmAdvVideo_->cbAspect)};
-    }
-    if (frmAdvAudio_) {
-        settings.customAudio = {frmAdvAudio_->edBitrate->value(),
-                                ChoiceOf(frmAdvAudio_->cbSampFreq),
-                                ChoiceOf(frmAdvAudio_->cbChannelsNum)};
-    }
+    if (frmAdvVideo_)
+        settings.customVideo = frmAdvVideo_->customValues();
+    if (frmAdvAudio_)
+        settings.customAudio = frmAdvAudio_->customValues();
     return settings;
 }
 

@@ -2,11 +2,13 @@
 // kept in the settings file from one start to the next.
 #include "SettingsFileFixture.h"
 
+#include "ui/AdvancedAudioDialog.h"
+#include "ui/AdvancedVideoDialog.h"
 #include "ui/RightAlignedComboBox.h"
 #include "ui/SettingsKeys.h"
 #include "ui/SpinEdit.h"
-#include "ui/AdvancedAudioDialog.h"
-#include "ui/AdvancedVideoDialog.h"
+#include "support/ComboEntries.h"
+#include "support/Controls.h"
 #include "support/RecordingDialogs.h"
 #include "support/WidgetInput.h"
 
@@ -49,6 +51,10 @@ const QStringList frameSizes = {
     "320x240",  "640x480",  "800x600",   "1024x768",  "1600x1200", "2048x1536",
     "1280x1024", "2560x2048", "5120x4096", "852x480", "1366x768", "1600x1024",
     "320x200",  "640x350",  "852x480",   "1280x720",  "1920x1080"};
+const QStringList aspectRatios = {"Original", "4:3", "16:9"};
+const QStringList frameRates = {"Default", "15", "24", "25", "30"};
+const QStringList sampleRates = {"Original", "8000", "16000", "22050", "44100", "48000", "96000"};
+const QStringList channelCounts = {"Original", "1", "2", "4", "6"};
 
 const DialogCase videoDialog{
     "Advanced Video Options",
@@ -64,8 +70,8 @@ const DialogCase videoDialog{
      {"btnOk", "OK", {221, 91, 85, 26}},
      {"btnCancel", "Cancel", {317, 91, 87, 26}}},
     {{"cbFrameSize", "FrameSize", frameSizes, 0},
-     {"cbAspect", "Aspect", {"Original", "4:3", "16:9"}, 0},
-     {"cbFrameRate", "FrameRate", {"Default", "15", "24", "25", "30"}, 0}},
+     {"cbAspect", "Aspect", aspectRatios, 0},
+     {"cbFrameRate", "FrameRate", frameRates, 0}},
     10, 30000, 50, 200,
     {"btnOk", "cbFrameSize", "cbAspect", "edBitrate", "btnCancel", "cbFrameRate", "btnOk"},
     SettingsKeys::customVideoKey,
@@ -84,8 +90,8 @@ const DialogCase audioDialog{
      {"edBitrate", "", {122, 55, 77, 21}},
      {"btnOk", "OK", {221, 52, 87, 26}},
      {"btnCancel", "Cancel", {317, 52, 87, 26}}},
-    {{"cbSampFreq", "SampFreq", {"Original", "8000", "16000", "22050", "44100", "48000", "96000"}, 4},
-     {"cbChannelsNum", "ChannelsNum", {"Original", "1", "2", "4", "6"}, 2}},
+    {{"cbSampFreq", "SampFreq", sampleRates, 4},
+     {"cbChannelsNum", "ChannelsNum", channelCounts, 2}},
     32, 320, 16, 64,
     {"btnOk", "cbSampFreq", "cbChannelsNum", "edBitrate", "btnCancel", "btnOk"},
     SettingsKeys::customAudioKey,
@@ -100,14 +106,6 @@ protected:
     RecordingDialogs dialogs;
 
     std::unique_ptr<AdvancedOptionsDialog> create() { return dialogCase.create(store, dialogs); }
-
-    template <typename T>
-    static T* control(QWidget* dialog, const char* name)
-    {
-        T* found = dialog->findChild<T*>(QString::fromLatin1(name));
-        EXPECT_TRUE(found) << name;
-        return found;
-    }
 };
 
 TEST_P(AdvancedDialogTest, HasItsControlsCaptionsAndPlaces)
@@ -121,8 +119,7 @@ TEST_P(AdvancedDialogTest, HasItsControlsCaptionsAndPlaces)
 
     for (const ControlCase& c : dialogCase.controls) {
         SCOPED_TRACE(c.name);
-        QWidget* widget = control<QWidget>(dialog.get(), c.name);
-        ASSERT_TRUE(widget);
+        QWidget* widget = &control(*dialog, c.name);
         EXPECT_FALSE(QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name).isEmpty());
         if (auto* label = qobject_cast<QLabel*>(widget)) {
             EXPECT_EQ(label->text(), c.text);
@@ -139,7 +136,7 @@ TEST_P(AdvancedDialogTest, HasItsControlsCaptionsAndPlaces)
             EXPECT_EQ(button->text(), c.text);
         }
     }
-    EXPECT_TRUE(dialog->btnOk->isDefault());
+    EXPECT_TRUE(control<QPushButton>(*dialog, "btnOk").isDefault());
 }
 
 TEST_P(AdvancedDialogTest, ListsAndBitRateHaveTheirEntriesRangesAndStartValues)
@@ -147,21 +144,16 @@ TEST_P(AdvancedDialogTest, ListsAndBitRateHaveTheirEntriesRangesAndStartValues)
     auto dialog = create();
     for (const ComboCase& c : dialogCase.comboBoxes) {
         SCOPED_TRACE(c.name);
-        auto* comboBox = control<RightAlignedComboBox>(dialog.get(), c.name);
-        ASSERT_TRUE(comboBox);
-        QStringList entries;
-        for (int i = 0; i < comboBox->count(); ++i)
-            entries << comboBox->itemText(i);
-        EXPECT_EQ(entries, c.entries);
-        EXPECT_EQ(comboBox->currentIndex(), c.startIndex);
-        EXPECT_FALSE(comboBox->isEditable());
+        const auto& comboBox = control<RightAlignedComboBox>(*dialog, c.name);
+        EXPECT_EQ(entries(&comboBox), c.entries);
+        EXPECT_EQ(comboBox.currentIndex(), c.startIndex);
+        EXPECT_FALSE(comboBox.isEditable());
     }
-    auto* bitrate = control<SpinEdit>(dialog.get(), "edBitrate");
-    ASSERT_TRUE(bitrate);
-    EXPECT_EQ(bitrate->minimum(), dialogCase.bitrateMinimum);
-    EXPECT_EQ(bitrate->maximum(), dialogCase.bitrateMaximum);
-    EXPECT_EQ(bitrate->singleStep(), dialogCase.bitrateStep);
-    EXPECT_EQ(bitrate->value(), dialogCase.bitrateStart);
+    const auto& bitrate = control<SpinEdit>(*dialog, "edBitrate");
+    EXPECT_EQ(bitrate.minimum(), dialogCase.bitrateMinimum);
+    EXPECT_EQ(bitrate.maximum(), dialogCase.bitrateMaximum);
+    EXPECT_EQ(bitrate.singleStep(), dialogCase.bitrateStep);
+    EXPECT_EQ(bitrate.value(), dialogCase.bitrateStart);
 }
 
 // The control that has the focus, named by its own object name (the spin field's inner
@@ -198,9 +190,8 @@ TEST_P(AdvancedDialogTest, EnterConfirmsAndEscapeCancelsWithoutRevertingValues)
         {ClickCancel, QDialog::Rejected}, {CloseBox, QDialog::Rejected},
     };
     auto dialog = create();
-    auto* firstList = control<QComboBox>(dialog.get(), dialogCase.comboBoxes[0].name);
-    auto* bitrate = control<SpinEdit>(dialog.get(), "edBitrate");
-    ASSERT_TRUE(firstList && bitrate);
+    auto* firstList = &control<QComboBox>(*dialog, dialogCase.comboBoxes[0].name);
+    auto* bitrate = &control<SpinEdit>(*dialog, "edBitrate");
 
     int changedIndex = 1;
     for (const auto& c : cases) {
@@ -224,10 +215,10 @@ TEST_P(AdvancedDialogTest, EnterConfirmsAndEscapeCancelsWithoutRevertingValues)
             WidgetInput::keyClick(firstList, Qt::Key_Escape);
             break;
         case ClickOk:
-            dialog->btnOk->click();
+            control<QPushButton>(*dialog, "btnOk").click();
             break;
         case ClickCancel:
-            dialog->btnCancel->click();
+            control<QPushButton>(*dialog, "btnCancel").click();
             break;
         case CloseBox:
             dialog->close();
@@ -257,15 +248,15 @@ TEST_P(AdvancedDialogTest, ValuesChangedBeforeCancelComeBackAfterARestart)
     {
         auto dialog = create();
         for (const ComboCase& c : dialogCase.comboBoxes)
-            control<QComboBox>(dialog.get(), c.name)->setCurrentIndex(c.entries.size() - 1);
-        control<SpinEdit>(dialog.get(), "edBitrate")->setValue(dialogCase.bitrateMaximum - 1);
+            control<QComboBox>(*dialog, c.name).setCurrentIndex(c.entries.size() - 1);
+        control<SpinEdit>(*dialog, "edBitrate").setValue(dialogCase.bitrateMaximum - 1);
         dialog->show();
         dialog->reject();
     }
     auto restarted = create();
     for (const ComboCase& c : dialogCase.comboBoxes)
-        EXPECT_EQ(control<QComboBox>(restarted.get(), c.name)->currentIndex(), c.entries.size() - 1);
-    EXPECT_EQ(control<SpinEdit>(restarted.get(), "edBitrate")->value(), dialogCase.bitrateMaximum - 1);
+        EXPECT_EQ(control<QComboBox>(*restarted, c.name).currentIndex(), c.entries.size() - 1);
+    EXPECT_EQ(control<SpinEdit>(*restarted, "edBitrate").value(), dialogCase.bitrateMaximum - 1);
     EXPECT_TRUE(dialogs.messages.isEmpty());
 }
 
@@ -277,7 +268,7 @@ TEST_P(AdvancedDialogTest, ADamagedSettingsFileIsReportedOnceAndTheStartValuesSt
     ASSERT_EQ(dialogs.messages.size(), 1);
     EXPECT_EQ(dialogs.messages[0].kind, "error");
     EXPECT_TRUE(dialogs.messages[0].text.contains("settings.json.bad"));
-    EXPECT_EQ(control<SpinEdit>(second.get(), "edBitrate")->value(), dialogCase.bitrateStart);
+    EXPECT_EQ(control<SpinEdit>(*second, "edBitrate").value(), dialogCase.bitrateStart);
     EXPECT_EQ(readBytes(path + ".bad"), QByteArray("{\"Software\": "));
 }
 
@@ -286,8 +277,17 @@ INSTANTIATE_TEST_SUITE_P(Dialogs, AdvancedDialogTest, ::testing::Values(&videoDi
                              return info.param == &videoDialog ? "Video" : "Audio";
                          });
 
-// Stored values, as the file holds them, restored into the dialogs and written back.
+// Stored values, as the file holds them, restored into the dialogs (seen through the values
+// the command line takes from them) and written back.
 using StoredDialogValues = SettingsFileFixture;
+
+// A list's selection as customValues() gives it: the position and the entry shown there
+// (empty when nothing is selected).
+void expectChoice(const ComboChoice& choice, int index, const QStringList& listEntries)
+{
+    EXPECT_EQ(choice.index, index);
+    EXPECT_EQ(choice.text, listEntries.value(index));
+}
 
 TEST_F(StoredDialogValues, VideoValuesAreRestoredAsStoredAndWrittenBack)
 {
@@ -308,11 +308,11 @@ TEST_F(StoredDialogValues, VideoValuesAreRestoredAsStoredAndWrittenBack)
         RecordingDialogs dialogs;
         writeMainKeyMembers(c.members, "CustomVideo");
         {
-            AdvancedVideoDialog dialog(store, dialogs);
-            EXPECT_EQ(dialog.cbFrameSize->currentIndex(), c.frameSize);
-            EXPECT_EQ(dialog.cbFrameRate->currentIndex(), c.frameRate);
-            EXPECT_EQ(dialog.cbAspect->currentIndex(), c.aspect);
-            EXPECT_EQ(dialog.edBitrate->value(), c.bitrate);
+            const CustomVideoValues values = AdvancedVideoDialog(store, dialogs).customValues();
+            expectChoice(values.frameSize, c.frameSize, frameSizes);
+            expectChoice(values.frameRate, c.frameRate, frameRates);
+            expectChoice(values.aspect, c.aspect, aspectRatios);
+            EXPECT_EQ(values.bitrateKbps, c.bitrate);
         }
         const QJsonObject key = keyInFile(SettingsKeys::customVideoKey);
         EXPECT_EQ(key.value("FrameSize").toInteger(), c.frameSize);
@@ -339,10 +339,10 @@ TEST_F(StoredDialogValues, AudioValuesAreRestoredAsStoredAndWrittenBack)
         RecordingDialogs dialogs;
         writeMainKeyMembers(c.members, "CustomAudio");
         {
-            AdvancedAudioDialog dialog(store, dialogs);
-            EXPECT_EQ(dialog.cbSampFreq->currentIndex(), c.sampleRate);
-            EXPECT_EQ(dialog.cbChannelsNum->currentIndex(), c.channels);
-            EXPECT_EQ(dialog.edBitrate->value(), c.bitrate);
+            const CustomAudioValues values = AdvancedAudioDialog(store, dialogs).customValues();
+            expectChoice(values.sampleRate, c.sampleRate, sampleRates);
+            expectChoice(values.channels, c.channels, channelCounts);
+            EXPECT_EQ(values.bitrateKbps, c.bitrate);
         }
         const QJsonObject key = keyInFile(SettingsKeys::customAudioKey);
         EXPECT_EQ(key.value("SampFreq").toInteger(), c.sampleRate);
@@ -358,10 +358,11 @@ TEST_F(StoredDialogValues, AValueOfTheWrongTypeStopsTheLoadThereWithOneError)
     writeMainKeyMembers(R"("FrameSize": 3, "FrameRate": "25", "Aspect": 2, "Bitrate": 500)",
                         "CustomVideo");
     AdvancedVideoDialog dialog(store, dialogs);
-    EXPECT_EQ(dialog.cbFrameSize->currentIndex(), 3); // read before the fault
-    EXPECT_EQ(dialog.cbFrameRate->currentIndex(), 0); // the faulty value
-    EXPECT_EQ(dialog.cbAspect->currentIndex(), 0);    // not read
-    EXPECT_EQ(dialog.edBitrate->value(), 200);        // not read
+    const CustomVideoValues values = dialog.customValues();
+    EXPECT_EQ(values.frameSize.index, 3); // read before the fault
+    EXPECT_EQ(values.frameRate.index, 0); // the faulty value
+    EXPECT_EQ(values.aspect.index, 0);    // not read
+    EXPECT_EQ(values.bitrateKbps, 200);   // not read
     ASSERT_EQ(dialogs.messages.size(), 1);
     EXPECT_EQ(dialogs.messages[0].kind, "error");
     EXPECT_TRUE(dialogs.messages[0].text.contains("'FrameRate'"));
@@ -374,8 +375,8 @@ TEST_F(StoredDialogValues, ARefusedWriteStopsTheSaveThereWithOneError)
     writeMainKeyMembers(R"("ChannelsNum": {"x": 1}, "Bitrate": 100)", "CustomAudio");
     {
         AdvancedAudioDialog dialog(store, dialogs);
-        dialog.cbSampFreq->setCurrentIndex(1);
-        dialog.edBitrate->setValue(256);
+        control<QComboBox>(dialog, "cbSampFreq").setCurrentIndex(1);
+        control<SpinEdit>(dialog, "edBitrate").setValue(256);
     }
     const QJsonObject key = keyInFile(SettingsKeys::customAudioKey);
     EXPECT_EQ(key.value("SampFreq").toInteger(), 1);     // written before the fault

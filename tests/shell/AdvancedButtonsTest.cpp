@@ -2,7 +2,10 @@
 // the command line takes from the dialogs), "Browse" for the target folder, and the
 // widening of the combo boxes' lists.
 #include "support/ComboEntries.h"
+#include "support/Controls.h"
 #include "support/MainWindowHarness.h"
+
+#include "ui/SpinEdit.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>
@@ -52,10 +55,10 @@ const Stream videoStream{
     "Video", &TfrmMain::btnAdvancedVideo, &TfrmMain::cbVideoQuality,
     [](MainWindowHarness& h) -> AdvancedOptionsDialog& { return h.advancedVideo(); },
     [](MainWindowHarness& h, int bitrate) {
-        h.advancedVideo().cbFrameSize->setCurrentIndex(20);
-        h.advancedVideo().cbFrameRate->setCurrentIndex(3);
-        h.advancedVideo().cbAspect->setCurrentIndex(2);
-        h.advancedVideo().edBitrate->setValue(bitrate);
+        control<QComboBox>(h.advancedVideo(), "cbFrameSize").setCurrentIndex(20);
+        control<QComboBox>(h.advancedVideo(), "cbFrameRate").setCurrentIndex(3);
+        control<QComboBox>(h.advancedVideo(), "cbAspect").setCurrentIndex(2);
+        control<SpinEdit>(h.advancedVideo(), "edBitrate").setValue(bitrate);
     },
     [](int bitrate) {
         return QStringLiteral("-vcodec mpeg4 -b %1 -r 25 -s 852x480 -aspect 16:9 ").arg(bitrate * 1000);
@@ -66,9 +69,9 @@ const Stream audioStream{
     "Audio", &TfrmMain::btnAdvancedAudio, &TfrmMain::cbAudioQuality,
     [](MainWindowHarness& h) -> AdvancedOptionsDialog& { return h.advancedAudio(); },
     [](MainWindowHarness& h, int bitrate) {
-        h.advancedAudio().cbSampFreq->setCurrentIndex(5);
-        h.advancedAudio().cbChannelsNum->setCurrentIndex(1);
-        h.advancedAudio().edBitrate->setValue(bitrate);
+        control<QComboBox>(h.advancedAudio(), "cbSampFreq").setCurrentIndex(5);
+        control<QComboBox>(h.advancedAudio(), "cbChannelsNum").setCurrentIndex(1);
+        control<SpinEdit>(h.advancedAudio(), "edBitrate").setValue(bitrate);
     },
     [](int bitrate) { return QStringLiteral("-acodec libmp3lame -ab %1 -ar 48000 -ac 1 ").arg(bitrate * 1000); },
     {128, 256}};
@@ -89,7 +92,7 @@ protected:
             ASSERT_TRUE(dialog.isVisible());
             if (whileShown)
                 whileShown();
-            (ok ? dialog.btnOk : dialog.btnCancel)->click();
+            control<QPushButton>(dialog, ok ? "btnOk" : "btnCancel").click();
         });
         (w.*stream.button)->click();
         EXPECT_FALSE(dialog.isVisible());

@@ -1,3 +1,4 @@
+#include "support/Controls.h"
 #include "support/EventLoop.h"
 #include "support/MainWindowHarness.h"
 
@@ -193,12 +194,12 @@ TEST(MainWindow, AboutShowsModallyAndClosesWithOk)
         EXPECT_TRUE(about->isVisible());
         EXPECT_EQ(about->windowTitle(), "About");
         EXPECT_EQ(about->size(), QSize(447, 198));
-        EXPECT_EQ(about->ProgramIcon->pixmap().size(), QSize(333, 66));
-        EXPECT_EQ(about->lblVersion->text(), "Version: 0.9");
-        EXPECT_EQ(about->lblFFMPEG->text(),
+        EXPECT_EQ(control<QLabel>(*about, "ProgramIcon").pixmap().size(), QSize(333, 66));
+        EXPECT_EQ(control<QLabel>(*about, "lblVersion").text(), "Version: 0.9");
+        EXPECT_EQ(control<QLabel>(*about, "lblFFMPEG").text(),
                   "This software uses libraries from the FFmpeg project under the LGPLv3");
-        EXPECT_EQ(about->btnOk->size(), QSize(96, 27));
-        about->btnOk->click();
+        EXPECT_EQ(control<QPushButton>(*about, "btnOk").size(), QSize(96, 27));
+        control<QPushButton>(*about, "btnOk").click();
     });
     w.btnAbout->click();
     ASSERT_NE(about, nullptr) << "About did not show as the modal window";

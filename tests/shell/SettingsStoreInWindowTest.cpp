@@ -1,8 +1,11 @@
 // The main window's settings and the advanced dialogs' values kept in the settings file:
 // written once at the end, restored at the next start through the panel's own handlers.
 #include "support/ComboEntries.h"
+#include "support/Controls.h"
 #include "support/MainWindowHarness.h"
 #include "support/MediaFixtures.h"
+
+#include "ui/SpinEdit.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -180,15 +183,15 @@ QStringList restoredState(MainWindowHarness& harness)
         state << box->objectName() + '=' + QString::number(box->isChecked()) + " enabled "
                      + QString::number(box->isEnabled());
     for (const QComboBox* combo : {w.cbFormat, w.cbVideoCodec, w.cbVideoQuality, w.cbAudioCodec,
-                                   w.cbAudioQuality, static_cast<QComboBox*>(harness.advancedVideo().cbFrameSize),
-                                   static_cast<QComboBox*>(harness.advancedVideo().cbFrameRate),
-                                   static_cast<QComboBox*>(harness.advancedVideo().cbAspect),
-                                   static_cast<QComboBox*>(harness.advancedAudio().cbSampFreq),
-                                   static_cast<QComboBox*>(harness.advancedAudio().cbChannelsNum)})
+                                   w.cbAudioQuality, &control<QComboBox>(harness.advancedVideo(), "cbFrameSize"),
+                                   &control<QComboBox>(harness.advancedVideo(), "cbFrameRate"),
+                                   &control<QComboBox>(harness.advancedVideo(), "cbAspect"),
+                                   &control<QComboBox>(harness.advancedAudio(), "cbSampFreq"),
+                                   &control<QComboBox>(harness.advancedAudio(), "cbChannelsNum")})
         state << combo->objectName() + '=' + entries(combo).join(',') + " at "
                      + QString::number(combo->currentIndex());
-    state << "video bitrate=" + QString::number(harness.advancedVideo().edBitrate->value())
-          << "audio bitrate=" + QString::number(harness.advancedAudio().edBitrate->value());
+    state << "video bitrate=" + QString::number(harness.advancedVideo().customValues().bitrateKbps)
+          << "audio bitrate=" + QString::number(harness.advancedAudio().customValues().bitrateKbps);
     return state;
 }
 
@@ -202,11 +205,11 @@ TEST(SettingsStoreInWindow, ASecondStartRestoresThePanelAndBothDialogs)
     w.cbVideoCodecChange();
     AdvancedVideoDialog& video = harness.advancedVideo();
     QTimer::singleShot(0, &video, [&video] {
-        video.cbFrameSize->setCurrentIndex(20);
-        video.cbFrameRate->setCurrentIndex(3);
-        video.cbAspect->setCurrentIndex(2);
-        video.edBitrate->setValue(1500);
-        video.btnOk->click();
+        control<QComboBox>(video, "cbFrameSize").setCurrentIndex(20);
+        control<QComboBox>(video, "cbFrameRate").setCurrentIndex(3);
+        control<QComboBox>(video, "cbAspect").setCurrentIndex(2);
+        control<SpinEdit>(video, "edBitrate").setValue(1500);
+        control<QPushButton>(video, "btnOk").click();
     });
     w.btnAdvancedVideo->click();
     ASSERT_EQ(w.cbVideoQuality->currentText(), "Custom");
@@ -215,9 +218,9 @@ TEST(SettingsStoreInWindow, ASecondStartRestoresThePanelAndBothDialogs)
     w.cbAudioQuality->setCurrentIndex(2);
     w.cbAudioCopy->setChecked(true);
     w.edTarget->setText(QStringLiteral("/srv/films/converted"));
-    harness.advancedAudio().cbSampFreq->setCurrentIndex(5);
-    harness.advancedAudio().cbChannelsNum->setCurrentIndex(1);
-    harness.advancedAudio().edBitrate->setValue(128);
+    control<QComboBox>(harness.advancedAudio(), "cbSampFreq").setCurrentIndex(5);
+    control<QComboBox>(harness.advancedAudio(), "cbChannelsNum").setCurrentIndex(1);
+    control<SpinEdit>(harness.advancedAudio(), "edBitrate").setValue(128);
     const QStringList before = restoredState(harness);
 
     harness.restart();
@@ -236,8 +239,8 @@ TEST(SettingsStoreInWindow, PanelChangesAndDialogOkWriteNothingUntilTheEnd)
 
     TfrmMain& w = harness.window();
     QTimer::singleShot(0, &harness.advancedVideo(), [&harness] {
-        harness.advancedVideo().edBitrate->setValue(900);
-        harness.advancedVideo().btnOk->click();
+        control<SpinEdit>(harness.advancedVideo(), "edBitrate").setValue(900);
+        control<QPushButton>(harness.advancedVideo(), "btnOk").click();
     });
     w.btnAdvancedVideo->click();
     w.cbFormat->setCurrentIndex(2);

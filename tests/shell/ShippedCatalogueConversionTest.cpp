@@ -1,4 +1,5 @@
 // Every entry of the catalogue we ship converts a short clip with the real encoder.
+#include "support/Controls.h"
 #include "support/MediaFixtures.h"
 #include "support/RunFixtures.h"
 
@@ -31,13 +32,13 @@ protected:
         window().cbFormatChange();
         window().edTarget->setText(targets.path());
         // Custom values other than the dialogs' defaults.
-        harness.advancedVideo().edBitrate->setValue(900);
-        harness.advancedVideo().cbFrameRate->setCurrentIndex(3);  // 25
-        harness.advancedVideo().cbFrameSize->setCurrentIndex(6);  // 320x240
-        harness.advancedVideo().cbAspect->setCurrentIndex(1);     // 4:3
-        harness.advancedAudio().edBitrate->setValue(96);
-        harness.advancedAudio().cbSampFreq->setCurrentIndex(0);   // as the source
-        harness.advancedAudio().cbChannelsNum->setCurrentIndex(1); // 1
+        control<SpinEdit>(harness.advancedVideo(), "edBitrate").setValue(900);
+        control<QComboBox>(harness.advancedVideo(), "cbFrameRate").setCurrentIndex(3);  // 25
+        control<QComboBox>(harness.advancedVideo(), "cbFrameSize").setCurrentIndex(6);  // 320x240
+        control<QComboBox>(harness.advancedVideo(), "cbAspect").setCurrentIndex(1);     // 4:3
+        control<SpinEdit>(harness.advancedAudio(), "edBitrate").setValue(96);
+        control<QComboBox>(harness.advancedAudio(), "cbSampFreq").setCurrentIndex(0);   // as the source
+        control<QComboBox>(harness.advancedAudio(), "cbChannelsNum").setCurrentIndex(1); // 1
     }
 
     TfrmMain& window() { return harness.window(); }
