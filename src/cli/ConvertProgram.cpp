@@ -57,7 +57,7 @@ QString prepareTargetFolder(const ConvertRequest& request, const StoredChoices& 
 {
     std::optional<QString> given = request.targetDir ? request.targetDir : stored.targetDir;
     if (!given)
-        given = DefaultTargetFolder();
+        given = defaultTargetFolder();
     const QString folder = given ? TrimTargetFolder(*given) : QString();
     if (folder.isEmpty())
         throw UsageError{QStringLiteral("No target folder is set: give one with --target.")};

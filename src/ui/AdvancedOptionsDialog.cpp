@@ -144,7 +144,7 @@ ComboChoice AdvancedOptionsDialog::choiceOf(const QComboBox& comboBox)
 
 void AdvancedOptionsDialog::restoreValues()
 {
-    UseSettingsKey(store_, dialogs_, parentWidget(), keyPath_, KeyAccess::Read,
+    useSettingsKey(store_, dialogs_, parentWidget(), keyPath_, KeyAccess::Read,
                    [this](SettingsKey& key) {
                        for (const StoredComboBox& stored : storedComboBoxes_)
                            if (key.ValueExists(stored.valueName))
@@ -156,7 +156,7 @@ void AdvancedOptionsDialog::restoreValues()
 
 void AdvancedOptionsDialog::saveValues()
 {
-    UseSettingsKey(store_, dialogs_, parentWidget(), keyPath_, KeyAccess::ReadWrite,
+    useSettingsKey(store_, dialogs_, parentWidget(), keyPath_, KeyAccess::ReadWrite,
                    [this](SettingsKey& key) {
                        for (const StoredComboBox& stored : storedComboBoxes_)
                            key.WriteInteger(stored.valueName, stored.comboBox->currentIndex());

@@ -16,7 +16,7 @@ bool looksLikeUrl(const QString& argument)
 
 } // namespace
 
-QStringList FilesFromCommandLine(const QStringList& arguments, const QString& workingFolder)
+QStringList filesFromCommandLine(const QStringList& arguments, const QString& workingFolder)
 {
     const QDir folder(workingFolder);
     QStringList files;

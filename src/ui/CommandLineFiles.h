@@ -8,4 +8,4 @@
 // the working folder, file: URLs become their local paths, and other URLs are left out as
 // a drop leaves them out. arguments holds the program's name first, as
 // QCoreApplication::arguments() gives it.
-QStringList FilesFromCommandLine(const QStringList& arguments, const QString& workingFolder);
+QStringList filesFromCommandLine(const QStringList& arguments, const QString& workingFolder);

@@ -5,7 +5,7 @@
 
 #include <exception>
 
-void RunGuarded(UserDialogs& dialogs, QWidget* owner, const std::function<void()>& handler)
+void runGuarded(UserDialogs& dialogs, QWidget* owner, const std::function<void()>& handler)
 {
     try {
         handler();

@@ -7,4 +7,4 @@ class UserDialogs;
 
 // Runs one event handler. An error that escapes it is shown in the standard error box with
 // the error's text, and the program goes on in whatever state the handler left.
-void RunGuarded(UserDialogs& dialogs, QWidget* owner, const std::function<void()>& handler);
+void runGuarded(UserDialogs& dialogs, QWidget* owner, const std::function<void()>& handler);

@@ -16,6 +16,6 @@ PelloraApplication::PelloraApplication(int& argc, char** argv, UserDialogs& dial
 bool PelloraApplication::notify(QObject* receiver, QEvent* event)
 {
     bool handled = false;
-    RunGuarded(dialogs_, activeWindow(), [&] { handled = QApplication::notify(receiver, event); });
+    runGuarded(dialogs_, activeWindow(), [&] { handled = QApplication::notify(receiver, event); });
     return handled;
 }

@@ -12,7 +12,7 @@ void showStandardError(UserDialogs& dialogs, QWidget* owner, const QString& text
 
 } // namespace
 
-void UseSettingsKey(SettingsStore& store, UserDialogs& dialogs, QWidget* owner,
+void useSettingsKey(SettingsStore& store, UserDialogs& dialogs, QWidget* owner,
                     const QString& keyPath, KeyAccess access,
                     const std::function<void(SettingsKey&)>& work)
 {

@@ -15,6 +15,6 @@ class UserDialogs;
 // - runs `work`; a SettingsError it raises (a value of the wrong type, a refused write)
 //   ends the operation at that value and is shown in the standard error box;
 // - closes the key on every path.
-void UseSettingsKey(SettingsStore& store, UserDialogs& dialogs, QWidget* owner,
+void useSettingsKey(SettingsStore& store, UserDialogs& dialogs, QWidget* owner,
                     const QString& keyPath, KeyAccess access,
                     const std::function<void(SettingsKey&)>& work);

@@ -13,7 +13,7 @@ constexpr int textMargin = 10;
 
 } // namespace
 
-int DropDownWidthNeeded(const QComboBox& comboBox)
+int dropDownWidthNeeded(const QComboBox& comboBox)
 {
     const QFontMetrics metrics(comboBox.font());
     int widest = 0;
@@ -26,15 +26,15 @@ int DropDownWidthNeeded(const QComboBox& comboBox)
     return width;
 }
 
-void WidenDropDown(QComboBox& comboBox)
+void widenDropDown(QComboBox& comboBox)
 {
-    const int needed = DropDownWidthNeeded(comboBox);
+    const int needed = dropDownWidthNeeded(comboBox);
     QAbstractItemView* list = comboBox.view();
     if (needed > comboBox.width() && needed > list->minimumWidth())
         list->setMinimumWidth(needed);
 }
 
-std::optional<QString> DefaultTargetFolder(const StandardFolderLookup& lookup)
+std::optional<QString> defaultTargetFolder(const StandardFolderLookup& lookup)
 {
     for (const auto location : {QStandardPaths::MoviesLocation, QStandardPaths::DocumentsLocation})
         if (QString folder = lookup(location); !folder.isEmpty())

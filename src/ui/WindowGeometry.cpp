@@ -29,7 +29,7 @@ bool showsOnSomeScreen(const QRect& place)
 
 } // namespace
 
-QString GeometryText(const QWidget& window)
+QString geometryText(const QWidget& window)
 {
     return QStringLiteral("%1,%2,%3,%4")
         .arg(window.x())
@@ -38,7 +38,7 @@ QString GeometryText(const QWidget& window)
         .arg(window.height());
 }
 
-std::optional<QRect> UsableGeometry(const QString& text)
+std::optional<QRect> usableGeometry(const QString& text)
 {
     const QStringList parts = text.split(u',');
     if (parts.size() != 4)

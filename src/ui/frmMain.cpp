@@ -45,7 +45,7 @@ TfrmMain::TfrmMain(const MainWindowContext& context, QWidget* parent)
     ArrangeRegions();
     ConnectHandlers();
     SetUpDesktopIntegration();
-    RunGuarded(dialogs(), this, [this] { FormCreate(); });
+    runGuarded(dialogs(), this, [this] { FormCreate(); });
 
     // The Start rule runs whenever the event loop has nothing left to do.
     connect(QAbstractEventDispatcher::instance(thread()), &QAbstractEventDispatcher::aboutToBlock,
@@ -54,7 +54,7 @@ TfrmMain::TfrmMain(const MainWindowContext& context, QWidget* parent)
 
 TfrmMain::~TfrmMain()
 {
-    RunGuarded(dialogs(), this, [this] { FormDestroy(); });
+    runGuarded(dialogs(), this, [this] { FormDestroy(); });
 }
 
 void TfrmMain::FormCreate()
@@ -102,7 +102,7 @@ void TfrmMain::showEvent(QShowEvent* event)
 
 std::function<void()> TfrmMain::Guarded(void (TfrmMain::*handler)())
 {
-    return [this, handler] { RunGuarded(dialogs(), this, [this, handler] { (this->*handler)(); }); };
+    return [this, handler] { runGuarded(dialogs(), this, [this, handler] { (this->*handler)(); }); };
 }
 
 void TfrmMain::ConnectHandlers()
@@ -129,7 +129,7 @@ void TfrmMain::ConnectHandlers()
     connect(btnTargetBrowse, &QPushButton::clicked, this, Guarded(&TfrmMain::btnTargetBrowseClick));
     for (QComboBox* list : {cbFormat, cbExt, cbVideoCodec, cbVideoQuality, cbAudioCodec, cbAudioQuality}) {
         connect(static_cast<PresetComboBox*>(list), &PresetComboBox::aboutToShowPopup, this,
-                [this, list] { RunGuarded(dialogs(), this, [this, list] { cbDropDown(list); }); });
+                [this, list] { runGuarded(dialogs(), this, [this, list] { cbDropDown(list); }); });
     }
     connect(cbVideo, &QCheckBox::toggled, this, Guarded(&TfrmMain::cbVideoClick));
     connect(cbVideoCopy, &QCheckBox::toggled, this, Guarded(&TfrmMain::cbVideoClick));

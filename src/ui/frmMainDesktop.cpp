@@ -12,7 +12,7 @@ void TfrmMain::SetUpDesktopIntegration()
     new MediaDropTarget(
         sgMedia, [this] { return busy_; },
         [this](const QStringList& paths) {
-            RunGuarded(dialogs(), this, [this, &paths] { AddFilesFromOutside(paths); });
+            runGuarded(dialogs(), this, [this, &paths] { AddFilesFromOutside(paths); });
         });
 }
 

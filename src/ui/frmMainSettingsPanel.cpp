@@ -126,7 +126,7 @@ void TfrmMain::cbDropDown(QComboBox* sender)
                                      cbAudioQuality};
     if (std::find(std::begin(panelLists), std::end(panelLists), sender) == std::end(panelLists))
         return;
-    WidenDropDown(*sender);
+    widenDropDown(*sender);
 }
 
 void TfrmMain::btnTargetBrowseClick()

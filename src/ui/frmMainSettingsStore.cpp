@@ -28,12 +28,12 @@ void RestoreQualityPosition(QComboBox* quality, int position)
 void TfrmMain::LoadSettings()
 {
     LoadPresets();
-    UseSettingsKey(*context_.store, dialogs(), this, SettingsKeys::mainKey, KeyAccess::Read,
+    useSettingsKey(*context_.store, dialogs(), this, SettingsKeys::mainKey, KeyAccess::Read,
                    [this](SettingsKey& key) {
         using namespace SettingsKeys;
         if (key.ValueExists(targetDir))
             edTarget->setText(key.ReadString(targetDir));
-        else if (const std::optional<QString> folder = DefaultTargetFolder())
+        else if (const std::optional<QString> folder = defaultTargetFolder())
             edTarget->setText(*folder);
 
         // A changed mark runs the stream's click handler.
@@ -64,7 +64,7 @@ void TfrmMain::LoadSettings()
         if (key.ValueExists(simultaneousConversions))
             edSimultaneous->setValue(key.ReadInteger(simultaneousConversions));
         if (key.ValueExists(windowGeometry)) {
-            if (const std::optional<QRect> place = UsableGeometry(key.ReadString(windowGeometry))) {
+            if (const std::optional<QRect> place = usableGeometry(key.ReadString(windowGeometry))) {
                 move(place->topLeft());
                 resize(place->size());
                 geometryRestored_ = true;
@@ -75,7 +75,7 @@ void TfrmMain::LoadSettings()
 
 void TfrmMain::SaveSettings()
 {
-    UseSettingsKey(*context_.store, dialogs(), this, SettingsKeys::mainKey, KeyAccess::ReadWrite,
+    useSettingsKey(*context_.store, dialogs(), this, SettingsKeys::mainKey, KeyAccess::ReadWrite,
                    [this](SettingsKey& key) {
         using namespace SettingsKeys;
         key.WriteString(targetDir, edTarget->text());
@@ -92,6 +92,6 @@ void TfrmMain::SaveSettings()
         // A window that was never shown has no place of its own to keep; a maximized or full
         // screen one keeps the place it had before.
         if (shownOnce_ && !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
-            key.WriteString(windowGeometry, GeometryText(*this));
+            key.WriteString(windowGeometry, geometryText(*this));
     });
 }

@@ -19,7 +19,7 @@ int main(int argc, char** argv)
     PelloraApplication application(argc, argv, dialogs);
     ApplyLookAndFeel(application);
 
-    RunGuarded(dialogs, nullptr, [&] {
+    runGuarded(dialogs, nullptr, [&] {
         JsonSettingsStore store(JsonSettingsStore::userFilePath());
         const QString programDir = QApplication::applicationDirPath() + u'/';
         // The windows with settings, in their order; each restores its settings as it is
@@ -30,10 +30,10 @@ int main(int argc, char** argv)
         frmMain->SetAdvancedDialogs(frmAdvVideo.get(), frmAdvAudio.get());
         frmMain->show();
         // Files named on the command line are added once the window shows, as if dropped.
-        const QStringList files = FilesFromCommandLine(QApplication::arguments(), QDir::currentPath());
+        const QStringList files = filesFromCommandLine(QApplication::arguments(), QDir::currentPath());
         if (!files.isEmpty()) {
             QTimer::singleShot(0, frmMain.get(), [&frmMain, files, &dialogs] {
-                RunGuarded(dialogs, frmMain.get(), [&] { frmMain->AddFilesFromOutside(files); });
+                runGuarded(dialogs, frmMain.get(), [&] { frmMain->AddFilesFromOutside(files); });
             });
         }
         application.exec();

@@ -33,7 +33,7 @@ TEST(CommandLineFiles, ArgumentsBecomeAbsolutePathsAndOtherUrlsAreLeftOut)
     };
     for (const auto& c : cases) {
         const QStringList files =
-            FilesFromCommandLine({"pellora-media-converter", c.argument}, "/home/ann/Videos");
+            filesFromCommandLine({"pellora-media-converter", c.argument}, "/home/ann/Videos");
         const QStringList expected = c.expected ? QStringList{c.expected} : QStringList{};
         EXPECT_EQ(files, expected) << c.argument;
     }
@@ -49,7 +49,7 @@ TEST(CommandLineFiles, AreAddedAsIfDroppedInTheirOrder)
     MainWindowHarness harness;
 
     harness.window().AddFilesFromOutside(
-        FilesFromCommandLine({"pellora-media-converter", "album", "song.wav"}, folder.path()));
+        filesFromCommandLine({"pellora-media-converter", "album", "song.wav"}, folder.path()));
 
     EXPECT_EQ(runs::listedFiles(harness.window()),
               QStringList({folder.filePath("album/track.wav"), folder.filePath("song.wav")}));

@@ -55,7 +55,7 @@ TEST(DropDownWidth, IsTheWidestEntryPlusTenAndAScrollBarBeyondEightEntries)
             comboBox.clear();
         else
             fill(comboBox, c.count, longText);
-        EXPECT_EQ(DropDownWidthNeeded(comboBox), c.expected);
+        EXPECT_EQ(dropDownWidthNeeded(comboBox), c.expected);
     }
 }
 
@@ -64,9 +64,9 @@ TEST(DropDownWidth, MeasuresInTheComboBoxOwnFont)
     PresetComboBox comboBox;
     fill(comboBox, 3, longText);
     comboBox.setFont(QFont(QStringLiteral("DejaVu Sans"), 8));
-    const int small = DropDownWidthNeeded(comboBox);
+    const int small = dropDownWidthNeeded(comboBox);
     comboBox.setFont(QFont(QStringLiteral("DejaVu Sans"), 20));
-    EXPECT_GT(DropDownWidthNeeded(comboBox), small);
+    EXPECT_GT(dropDownWidthNeeded(comboBox), small);
 }
 
 TEST(DropDownWidth, WidensTheListOnlyAndNeverNarrowsIt)
@@ -76,20 +76,20 @@ TEST(DropDownWidth, WidensTheListOnlyAndNeverNarrowsIt)
     const int unchanged = comboBox.view()->minimumWidth();
 
     fill(comboBox, 3, QStringLiteral("ab")); // fits the box: nothing changes
-    WidenDropDown(comboBox);
+    widenDropDown(comboBox);
     EXPECT_EQ(comboBox.view()->minimumWidth(), unchanged);
 
     fill(comboBox, 9, longText);
-    WidenDropDown(comboBox);
-    const int widened = DropDownWidthNeeded(comboBox);
+    widenDropDown(comboBox);
+    const int widened = dropDownWidthNeeded(comboBox);
     ASSERT_GT(widened, 100);
     EXPECT_EQ(comboBox.view()->minimumWidth(), widened);
 
     fill(comboBox, 3, longText.left(20)); // narrower, but still wider than the box
-    WidenDropDown(comboBox);
+    widenDropDown(comboBox);
     EXPECT_EQ(comboBox.view()->minimumWidth(), widened);
     fill(comboBox, 1, QStringLiteral("x"));
-    WidenDropDown(comboBox);
+    widenDropDown(comboBox);
     EXPECT_EQ(comboBox.view()->minimumWidth(), widened);
 }
 
@@ -134,7 +134,7 @@ TEST(DefaultTargetFolder, TakesVideosThenDocumentsThenNothing)
         const auto lookup = [&](QStandardPaths::StandardLocation location) {
             return c.folders.value(location);
         };
-        EXPECT_EQ(DefaultTargetFolder(lookup), c.expected);
+        EXPECT_EQ(defaultTargetFolder(lookup), c.expected);
     }
 }
 
@@ -147,7 +147,7 @@ TEST(DefaultTargetFolder, IsTheUsersVideoFolderFromTheirFolderSettings)
     ASSERT_TRUE(userDirs.open(QIODevice::WriteOnly));
     userDirs.write("XDG_VIDEOS_DIR=\"$HOME/My Films\"\nXDG_DOCUMENTS_DIR=\"$HOME/Papers\"\n");
     userDirs.close();
-    EXPECT_EQ(DefaultTargetFolder(), QDir::homePath() + QStringLiteral("/My Films"));
+    EXPECT_EQ(defaultTargetFolder(), QDir::homePath() + QStringLiteral("/My Films"));
     userDirs.remove();
 }
 

@@ -211,9 +211,9 @@ TEST(GuardedHandler, ShowsTheEscapedErrorAndGoesOn)
 {
     RecordingDialogs dialogs;
     bool after = false;
-    RunGuarded(dialogs, nullptr, [] { throw std::runtime_error("Invalid value 'X'"); });
-    RunGuarded(dialogs, nullptr, [] { throw 42; });
-    RunGuarded(dialogs, nullptr, [&] { after = true; });
+    runGuarded(dialogs, nullptr, [] { throw std::runtime_error("Invalid value 'X'"); });
+    runGuarded(dialogs, nullptr, [] { throw 42; });
+    runGuarded(dialogs, nullptr, [&] { after = true; });
     ASSERT_EQ(dialogs.messages.size(), 2);
     EXPECT_EQ(dialogs.messages[0].kind, "error");
     EXPECT_EQ(dialogs.messages[0].text, "Invalid value 'X'");
