@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QComboBox>
 #include <QFileInfo>
 #include <QLabel>
 #include <QTemporaryDir>

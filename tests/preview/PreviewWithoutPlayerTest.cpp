@@ -8,6 +8,7 @@
 #include "ui/MediaGrid.h"
 
 #include <QLabel>
+#include <QPushButton>
 #include <QSlider>
 #include <QTemporaryDir>
 #include <QTest>
