@@ -55,7 +55,7 @@ protected:
     QStringList listedPaths() const
     {
         QStringList paths;
-        for (int row = 1; row <= grid->lastRow(); ++row)
+        for (int row = 1; row < grid->RowCount(); ++row)
             paths << grid->cell(MediaGrid::FileName, row);
         return paths;
     }
@@ -214,45 +214,20 @@ TEST_F(MediaListCommands, EventLoopRunsWhileAdding)
     EXPECT_TRUE(timerRanWhileAdding);
 }
 
-// A UserDialogs whose file picker records what it was asked.
-class PickerRecorder final : public UserDialogs {
-public:
-    QStringList answer;
-    QString title;
-    QString filter;
-
-    void showMessage(QWidget*, const QString&, const QString&, MessageIcon) override {}
-    void showError(QWidget*, const QString&, const QString&) override {}
-    bool confirm(QWidget*, const QString&, const QString&) override { return false; }
-    QStringList chooseFilesToOpen(QWidget*, const QString& asked, const QString& filters) override
-    {
-        title = asked;
-        filter = filters;
-        return answer;
-    }
-    std::optional<QString> chooseFolder(QWidget*, const QString&, const QString&) override
-    {
-        return std::nullopt;
-    }
-};
-
 TEST_F(MediaListCommands, AddAsksForFilesAndAddsTheChosenOnes)
 {
-    PickerRecorder picker;
-    picker.answer = {media("song.wav"), media("film.mkv")};
+    dialogs.filesToOpen = {media("song.wav"), media("film.mkv")};
 
-    EXPECT_EQ(addChosenFiles(*grid, picker, &window, inspector), 2);
+    EXPECT_EQ(addChosenFiles(*grid, dialogs, &window, inspector), 2);
 
-    EXPECT_EQ(picker.title, QStringLiteral("Select Files To Convert..."));
-    EXPECT_TRUE(picker.filter.startsWith(QStringLiteral("Any file (*.*) (")));
-    EXPECT_EQ(listedPaths(), picker.answer);
+    EXPECT_EQ(dialogs.lastFilesTitle, QStringLiteral("Select Files To Convert..."));
+    EXPECT_TRUE(dialogs.lastFilesFilter.startsWith(QStringLiteral("Any file (*.*) (")));
+    EXPECT_EQ(listedPaths(), dialogs.filesToOpen);
 }
 
 TEST_F(MediaListCommands, CancelledPickerChangesNothing)
 {
-    PickerRecorder picker;
-
-    EXPECT_EQ(addChosenFiles(*grid, picker, &window, inspector), 0);
+    EXPECT_EQ(addChosenFiles(*grid, dialogs, &window, inspector), 0);
 
     EXPECT_TRUE(grid->isEmptyList());
 }

@@ -9,6 +9,7 @@
 
 #include <QPushButton>
 #include <QLabel>
+#include <QPushButton>
 #include <QSlider>
 #include <QTemporaryDir>
 #include <QTest>

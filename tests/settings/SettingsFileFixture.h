@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/QtPrinters.h"
+
 #include "platform/JsonSettingsStore.h"
 
 #include <QDir>
@@ -11,13 +13,6 @@
 
 #include <gtest/gtest.h>
 
-#include <ostream>
-
-// Readable QString values in test failure messages.
-inline void PrintTo(const QString& text, std::ostream* out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
 
 // A settings file in a private temporary folder, with a store on it.
 class SettingsFileFixture : public ::testing::Test {

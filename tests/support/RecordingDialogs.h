@@ -19,6 +19,8 @@ public:
 
     QList<Message> messages;
     QStringList filesToOpen;                 // answer of the next chooseFilesToOpen
+    QString lastFilesTitle;                  // the title and filter chooseFilesToOpen
+    QString lastFilesFilter;                 //   was given
     std::optional<QString> folderToChoose;   // answer of chooseFolder
     bool confirmAnswer = true;
     QString lastFolderStart;                 // the start folder chooseFolder was given
@@ -41,8 +43,10 @@ public:
         ++confirmations;
         return confirmAnswer;
     }
-    QStringList chooseFilesToOpen(QWidget*, const QString&, const QString&) override
+    QStringList chooseFilesToOpen(QWidget*, const QString& title, const QString& filter) override
     {
+        lastFilesTitle = title;
+        lastFilesFilter = filter;
         return filesToOpen;
     }
     std::optional<QString> chooseFolder(QWidget*, const QString&, const QString& start) override
