@@ -51,8 +51,8 @@ QStringList commandScripts(const ConversionSettingsPanel& settings, const QStrin
     const QString options = settings.encoderArguments();
     QStringList paths;
     for (const QString& source : files) {
-        const QString target = TargetPathFor(targetDir, source, settings.extension());
-        const EncoderInvocation job = BuildEncoderInvocation(programDir, source, target, options);
+        const QString target = targetPathFor(targetDir, source, settings.extension());
+        const EncoderInvocation job = buildEncoderInvocation(programDir, source, target, options);
         QString line = QStringLiteral("rm -f %1; exec").arg(quoted(target));
         line += u' ' + quoted(job.program);
         for (const QString& argument : job.arguments)

@@ -62,8 +62,8 @@ QString shellLoop(const ConversionSettingsPanel& settings, const QStringList& fi
     const QString options = settings.encoderArguments();
     QString script;
     for (const QString& source : files) {
-        const EncoderInvocation job = BuildEncoderInvocation(
-            programDir, source, TargetPathFor(targetDir, source, settings.extension()), options);
+        const EncoderInvocation job = buildEncoderInvocation(
+            programDir, source, targetPathFor(targetDir, source, settings.extension()), options);
         script += QStringLiteral("rm -f %1\n").arg(quoted(job.arguments.last()));
         script += quoted(job.program);
         for (const QString& argument : job.arguments)

@@ -12,10 +12,10 @@
 #include "platform/JsonSettingsStore.h"
 #include "ui/LookAndFeel.h"
 #include "ui/MediaGrid.h"
-#include "ui/frmAboutBox.h"
-#include "ui/frmAdvAudio.h"
-#include "ui/frmAdvVideo.h"
-#include "ui/frmMain.h"
+#include "ui/AboutDialog.h"
+#include "ui/AdvancedAudioDialog.h"
+#include "ui/AdvancedVideoDialog.h"
+#include "ui/MainWindow.h"
 
 #include <QApplication>
 #include <QDir>
@@ -46,28 +46,29 @@ int takeShots(const QString& folder)
     QTemporaryDir configHome;
     bench::RunDialogs dialogs;
     JsonSettingsStore store(configHome.filePath(QStringLiteral("settings.json")));
-    TfrmMain window(MainWindowContext{QStringLiteral(PELLORA_PROGRAM_DIR "/"), &dialogs, &store});
-    TfrmAdvVideo video(store, dialogs, &window);
-    TfrmAdvAudio audio(store, dialogs, &window);
-    window.SetAdvancedDialogs(&video, &audio);
-    window.edTarget->setText(QStringLiteral("/home/ann/Videos"));
+    MainWindow window(MainWindowContext{QStringLiteral(PELLORA_PROGRAM_DIR "/"), &dialogs, &store});
+    AdvancedVideoDialog video(store, dialogs, &window);
+    AdvancedAudioDialog audio(store, dialogs, &window);
+    window.setAdvancedDialogs(&video, &audio);
+    window.findChild<QLineEdit*>(QStringLiteral("edTarget"))->setText(QStringLiteral("/home/ann/Videos"));
     bool saved = save(window, folder, QStringLiteral("main-empty"));
 
     // A list with rows, a selection, and runs' bars part way, as during a conversion.
-    window.sgMedia->WriteMediaRow({QStringLiteral("/home/ann/Videos/holiday.mkv"), QStringLiteral("1048576"),
+    auto* list = window.findChild<MediaGrid*>(QStringLiteral("sgMedia"));
+    list->writeMediaRow({QStringLiteral("/home/ann/Videos/holiday.mkv"), QStringLiteral("1048576"),
                                    QStringLiteral("Yes"), QStringLiteral("Yes"), QStringLiteral("00:01:30")});
-    window.sgMedia->WriteMediaRow({QStringLiteral("/home/ann/Music/song.wav"), QStringLiteral("52428"),
+    list->writeMediaRow({QStringLiteral("/home/ann/Music/song.wav"), QStringLiteral("52428"),
                                    QStringLiteral("No"), QStringLiteral("Yes"), QStringLiteral("00:00:03")});
-    window.sgMedia->SelectListRow(2);
-    window.prgCur->setValue(42);
-    window.prgFul->setValue(71);
-    window.btnStart->setEnabled(false);
-    window.btnStop->setEnabled(true);
+    list->selectListRow(2);
+    window.findChild<QProgressBar*>(QStringLiteral("prgCur"))->setValue(42);
+    window.findChild<QProgressBar*>(QStringLiteral("prgFul"))->setValue(71);
+    window.findChild<QPushButton*>(QStringLiteral("btnStart"))->setEnabled(false);
+    window.findChild<QPushButton*>(QStringLiteral("btnStop"))->setEnabled(true);
     saved = save(window, folder, QStringLiteral("main-filled")) && saved;
 
     saved = save(video, folder, QStringLiteral("advanced-video")) && saved;
     saved = save(audio, folder, QStringLiteral("advanced-audio")) && saved;
-    TfrmAboutBox about(&window);
+    AboutDialog about(&window);
     saved = save(about, folder, QStringLiteral("about")) && saved;
     return saved ? 0 : 1;
 }

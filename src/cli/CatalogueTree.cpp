@@ -16,13 +16,13 @@ QString numbered(const QStringList& entries)
 void appendCodecs(QString& text, const CatalogueNode& format, const QString& sectionName,
                   const QString& heading)
 {
-    const CatalogueNode section = FormatSection(format, sectionName);
+    const CatalogueNode section = formatSection(format, sectionName);
     if (section.isNull())
         return;
     text += QStringLiteral("    %1:\n").arg(heading);
-    const QStringList codecs = EntryNames(section);
+    const QStringList codecs = entryNames(section);
     for (int codec = 0; codec < codecs.size(); ++codec) {
-        QStringList qualities = QualityNames(section, codec);
+        QStringList qualities = qualityNames(section, codec);
         if (!qualities.contains(customQualityEntry))
             qualities.append(customQualityEntry);
         text += QStringLiteral("      %1 %2\n          qualities: %3\n")
@@ -33,15 +33,15 @@ void appendCodecs(QString& text, const CatalogueNode& format, const QString& sec
 
 } // namespace
 
-QByteArray CatalogueTree(const PresetCatalogue& catalogue)
+QByteArray catalogueTree(const PresetCatalogue& catalogue)
 {
     QString text;
-    const QStringList formats = FormatNames(catalogue);
+    const QStringList formats = formatNames(catalogue);
     for (int index = 0; index < formats.size(); ++index) {
         const CatalogueNode format = catalogue.formatEntry(index);
         text += QStringLiteral("%1 %2\n").arg(index).arg(formats[index]);
         text += QStringLiteral("    extensions: %1\n")
-                    .arg(numbered(EntryNames(FormatSection(format, CatalogueSection::extensions))));
+                    .arg(numbered(entryNames(formatSection(format, CatalogueSection::extensions))));
         appendCodecs(text, format, CatalogueSection::videoCodecs, QStringLiteral("video codecs"));
         appendCodecs(text, format, CatalogueSection::audioCodecs, QStringLiteral("audio codecs"));
     }

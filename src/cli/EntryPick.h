@@ -7,4 +7,4 @@
 // case; the first of equal names) or, when no name matches, its position from 0. Anything
 // else raises a UsageError that names the option and lists every valid name with its
 // position.
-int PickEntry(const QStringList& entries, const QString& given, const QString& optionName);
+int pickEntry(const QStringList& entries, const QString& given, const QString& optionName);

@@ -38,7 +38,7 @@ struct StreamRequest {
 StreamChoice chooseStream(const CatalogueNode& format, const QString& formatName,
                           bool formatKept, const StreamRequest& asked)
 {
-    const CatalogueNode section = FormatSection(format, asked.sectionName);
+    const CatalogueNode section = formatSection(format, asked.sectionName);
     const bool streamAsked = asked.codec || asked.quality || asked.copy || asked.customGiven;
     if (section.isNull()) {
         if (streamAsked)
@@ -50,22 +50,22 @@ StreamChoice chooseStream(const CatalogueNode& format, const QString& formatName
     stream.copy = asked.copy || (!asked.codec && !asked.quality && !asked.customGiven
                                  && asked.storedCopy.value_or(false));
 
-    const QStringList codecs = EntryNames(section);
+    const QStringList codecs = entryNames(section);
     const QString codecOption = asked.label + QStringLiteral("-codec");
     const std::optional<int> storedCodec = formatKept ? validStored(asked.storedCodec, codecs.size())
                                                       : std::nullopt;
-    stream.codecIndex = asked.codec ? PickEntry(codecs, *asked.codec, codecOption)
+    stream.codecIndex = asked.codec ? pickEntry(codecs, *asked.codec, codecOption)
                                     : storedCodec.value_or(0);
     const bool codecKept = formatKept && (!asked.codec || (storedCodec && *storedCodec == stream.codecIndex));
 
     // The panel's list: the codec's qualities, then Custom when they do not hold it.
-    QStringList qualities = QualityNames(section, stream.codecIndex);
+    QStringList qualities = qualityNames(section, stream.codecIndex);
     if (!qualities.contains(customQualityEntry))
         qualities.append(customQualityEntry);
     const int custom = int(qualities.indexOf(customQualityEntry));
     int quality = 0;
     if (asked.quality)
-        quality = PickEntry(qualities, *asked.quality, asked.label + QStringLiteral("-quality"));
+        quality = pickEntry(qualities, *asked.quality, asked.label + QStringLiteral("-quality"));
     else if (asked.customGiven)
         quality = custom;
     else if (codecKept && asked.storedQuality && *asked.storedQuality >= 0)
@@ -84,7 +84,7 @@ ComboChoice chooseCustomEntry(const QStringList& entries, const std::optional<QS
 {
     int index = start;
     if (given)
-        index = PickEntry(entries, *given, optionName);
+        index = pickEntry(entries, *given, optionName);
     else if (stored)
         index = *stored >= 0 && *stored < entries.size() ? *stored : -1;
     return {index, index >= 0 ? entries[index] : QString()};
@@ -107,22 +107,22 @@ int chooseBitrate(const std::optional<QString>& given, std::optional<int> stored
 
 } // namespace
 
-OutputChoice ChooseOutput(const PresetCatalogue& catalogue, const ConvertRequest& request,
+OutputChoice chooseOutput(const PresetCatalogue& catalogue, const ConvertRequest& request,
                           const StoredChoices& stored)
 {
-    const QStringList formats = FormatNames(catalogue);
+    const QStringList formats = formatNames(catalogue);
     const std::optional<int> storedFormat = validStored(stored.formatIndex, formats.size());
     OutputChoice choice;
     int& formatIndex = choice.settings.formatIndex;
-    formatIndex = request.format ? PickEntry(formats, *request.format, QStringLiteral("format"))
+    formatIndex = request.format ? pickEntry(formats, *request.format, QStringLiteral("format"))
                                  : storedFormat.value_or(0);
     const bool formatKept = storedFormat && *storedFormat == formatIndex;
     const CatalogueNode format = catalogue.formatEntry(formatIndex);
     choice.formatName = formats.value(formatIndex);
 
-    const QStringList extensions = EntryNames(FormatSection(format, CatalogueSection::extensions));
+    const QStringList extensions = entryNames(formatSection(format, CatalogueSection::extensions));
     choice.extension = request.extension
-                           ? extensions[PickEntry(extensions, *request.extension, QStringLiteral("ext"))]
+                           ? extensions[pickEntry(extensions, *request.extension, QStringLiteral("ext"))]
                            : extensions.value(0);
 
     const bool customVideo = request.videoBitrate || request.frameRate || request.frameSize || request.aspect;

@@ -12,5 +12,5 @@ int main(int argc, char* argv[])
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("pellora-convert"));
     QCoreApplication::setApplicationVersion(QStringLiteral(PELLORA_VERSION));
-    return RunConvertProgram(QCoreApplication::arguments(), QCoreApplication::applicationDirPath() + u'/');
+    return runConvertProgram(QCoreApplication::arguments(), QCoreApplication::applicationDirPath() + u'/');
 }

@@ -4,7 +4,7 @@
 
 const QString customQualityEntry = QStringLiteral("Custom");
 
-QStringList EntryNames(const CatalogueNode& node)
+QStringList entryNames(const CatalogueNode& node)
 {
     QStringList names;
     node.forEachChild([&names](const CatalogueNode& child) {
@@ -14,12 +14,12 @@ QStringList EntryNames(const CatalogueNode& node)
     return names;
 }
 
-QStringList FormatNames(const PresetCatalogue& catalogue)
+QStringList formatNames(const PresetCatalogue& catalogue)
 {
-    return EntryNames(catalogue.checkedRoot());
+    return entryNames(catalogue.checkedRoot());
 }
 
-CatalogueNode FormatSection(const CatalogueNode& format, const QString& sectionName)
+CatalogueNode formatSection(const CatalogueNode& format, const QString& sectionName)
 {
     CatalogueNode found;
     format.forEachChild([&](const CatalogueNode& section) {
@@ -29,9 +29,9 @@ CatalogueNode FormatSection(const CatalogueNode& format, const QString& sectionN
     return found;
 }
 
-QStringList QualityNames(const CatalogueNode& codecSection, int codecIndex)
+QStringList qualityNames(const CatalogueNode& codecSection, int codecIndex)
 {
-    QStringList names = EntryNames(codecSection.child(codecIndex));
+    QStringList names = entryNames(codecSection.child(codecIndex));
     if (names.isEmpty())
         names.append(customQualityEntry);
     return names;

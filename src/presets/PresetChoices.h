@@ -24,16 +24,16 @@ inline const QString audioCodecs = QStringLiteral("audiocodecs");
 } // namespace CatalogueSection
 
 // The entries of a list filled from node's children.
-QStringList EntryNames(const CatalogueNode& node);
+QStringList entryNames(const CatalogueNode& node);
 
 // The format entries of a loaded catalogue whose root is "presets"; empty otherwise.
-QStringList FormatNames(const PresetCatalogue& catalogue);
+QStringList formatNames(const PresetCatalogue& catalogue);
 
 // The section of the format entry with the given name; when the name stands more than once
 // the last one is what the lists show. Null when the format has no such section.
-CatalogueNode FormatSection(const CatalogueNode& format, const QString& sectionName);
+CatalogueNode formatSection(const CatalogueNode& format, const QString& sectionName);
 
 // The quality list of codec `codecIndex` of a codec section, as the panel shows it right
 // after the codec was chosen: the codec's qualities, or the Custom entry alone when it has
 // none.
-QStringList QualityNames(const CatalogueNode& codecSection, int codecIndex);
+QStringList qualityNames(const CatalogueNode& codecSection, int codecIndex);

@@ -2,7 +2,7 @@
 
 #include "engine/CustomValueEntries.h"
 #include "ui/RightAlignedComboBox.h"
-#include "ui/SettingsKeys.h"
+#include "platform/SettingsKeys.h"
 #include "ui/SpinEdit.h"
 
 #include <QPushButton>

@@ -147,10 +147,10 @@ void AdvancedOptionsDialog::restoreValues()
     useSettingsKey(store_, dialogs_, parentWidget(), keyPath_, KeyAccess::Read,
                    [this](SettingsKey& key) {
                        for (const StoredComboBox& stored : storedComboBoxes_)
-                           if (key.ValueExists(stored.valueName))
-                               stored.comboBox->setCurrentIndex(key.ReadInteger(stored.valueName));
-                       if (key.ValueExists(bitrateName_))
-                           storedBitrate_->setValue(key.ReadInteger(bitrateName_));
+                           if (key.valueExists(stored.valueName))
+                               stored.comboBox->setCurrentIndex(key.readInteger(stored.valueName));
+                       if (key.valueExists(bitrateName_))
+                           storedBitrate_->setValue(key.readInteger(bitrateName_));
                    });
 }
 
@@ -159,7 +159,7 @@ void AdvancedOptionsDialog::saveValues()
     useSettingsKey(store_, dialogs_, parentWidget(), keyPath_, KeyAccess::ReadWrite,
                    [this](SettingsKey& key) {
                        for (const StoredComboBox& stored : storedComboBoxes_)
-                           key.WriteInteger(stored.valueName, stored.comboBox->currentIndex());
-                       key.WriteInteger(bitrateName_, storedBitrate_->value());
+                           key.writeInteger(stored.valueName, stored.comboBox->currentIndex());
+                       key.writeInteger(bitrateName_, storedBitrate_->value());
                    });
 }

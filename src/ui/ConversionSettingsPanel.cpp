@@ -10,7 +10,7 @@
 #include "ui/GuardedHandler.h"
 #include "ui/GuardedSlot.h"
 #include "ui/PresetComboBox.h"
-#include "ui/SettingsKeys.h"
+#include "platform/SettingsKeys.h"
 #include "ui/SettingsPanelRules.h"
 
 #include <QCheckBox>
@@ -34,7 +34,7 @@ void fillFromSection(QComboBox* list, const CatalogueNode& section)
     if (section.isNull())
         return;
     list->clear();
-    list->addItems(EntryNames(section));
+    list->addItems(entryNames(section));
 }
 
 // The qualities of codec `codecIndex` in the codec sections of the format (section names
@@ -50,7 +50,7 @@ std::optional<QStringList> codecQualities(const CatalogueNode& format, const QSt
             return;
         const CatalogueNode codec = section.child(codecIndex);
         if (!codec.isNull())
-            qualities = EntryNames(codec);
+            qualities = entryNames(codec);
     });
     return qualities;
 }
@@ -166,7 +166,7 @@ void ConversionSettingsPanel::loadCatalogue(const QString& path)
     const CatalogueNode root = catalogue_.rootElement();
     if (root.isNull() || root.name() != QLatin1String("presets"))
         return;
-    format_->addItems(EntryNames(root));
+    format_->addItems(entryNames(root));
     if (format_->count() > 0) {
         format_->setCurrentIndex(0);
         formatChanged();
@@ -185,7 +185,7 @@ void ConversionSettingsPanel::formatChanged()
     if (root.childCount() > 0 && format.isNull())
         return;
     for (StreamControls* stream : {&video_, &audio_}) {
-        const CatalogueNode codecs = FormatSection(format, stream->catalogueSection);
+        const CatalogueNode codecs = formatSection(format, stream->catalogueSection);
         if (!codecs.isNull()) {
             fillFromSection(stream->codec, codecs);
             stream->codec->setCurrentIndex(0);
@@ -194,7 +194,7 @@ void ConversionSettingsPanel::formatChanged()
         stream->output->setChecked(!codecs.isNull());
         stream->output->setEnabled(!codecs.isNull());
     }
-    const CatalogueNode extensions = FormatSection(format, CatalogueSection::extensions);
+    const CatalogueNode extensions = formatSection(format, CatalogueSection::extensions);
     if (!extensions.isNull()) {
         fillFromSection(extension_, extensions);
         extension_->setCurrentIndex(0);
@@ -256,8 +256,8 @@ void ConversionSettingsPanel::browseTargetFolder()
 void ConversionSettingsPanel::restoreSettings(const SettingsKey& key)
 {
     using namespace SettingsKeys;
-    if (key.ValueExists(targetDir))
-        targetFolder_->setText(key.ReadString(targetDir));
+    if (key.valueExists(targetDir))
+        targetFolder_->setText(key.readString(targetDir));
     else if (const std::optional<QString> folder = defaultTargetFolder())
         targetFolder_->setText(*folder);
 
@@ -266,40 +266,40 @@ void ConversionSettingsPanel::restoreSettings(const SettingsKey& key)
         {outputVideo, video_.output}, {outputAudio, audio_.output},
         {copyVideo, video_.copy}, {copyAudio, audio_.copy}};
     for (const auto& [name, box] : marks) {
-        if (key.ValueExists(name))
-            box->setChecked(key.ReadBool(name));
+        if (key.valueExists(name))
+            box->setChecked(key.readBool(name));
     }
-    if (key.ValueExists(outputFormatIndex)) {
-        format_->setCurrentIndex(key.ReadInteger(outputFormatIndex));
+    if (key.valueExists(outputFormatIndex)) {
+        format_->setCurrentIndex(key.readInteger(outputFormatIndex));
         formatChanged();
     }
     const std::pair<const QString&, StreamControls*> codecs[] = {{videoCodecIndex, &video_},
                                                                   {audioCodecIndex, &audio_}};
     for (const auto& [name, stream] : codecs) {
-        if (key.ValueExists(name)) {
-            stream->codec->setCurrentIndex(key.ReadInteger(name));
+        if (key.valueExists(name)) {
+            stream->codec->setCurrentIndex(key.readInteger(name));
             refillQualities(*stream);
         }
     }
-    if (key.ValueExists(videoQualityIndex))
-        restoreQualityPosition(video_.quality, key.ReadInteger(videoQualityIndex));
-    if (key.ValueExists(audioQualityIndex))
-        restoreQualityPosition(audio_.quality, key.ReadInteger(audioQualityIndex));
+    if (key.valueExists(videoQualityIndex))
+        restoreQualityPosition(video_.quality, key.readInteger(videoQualityIndex));
+    if (key.valueExists(audioQualityIndex))
+        restoreQualityPosition(audio_.quality, key.readInteger(audioQualityIndex));
 }
 
 void ConversionSettingsPanel::saveSettings(SettingsKey& key) const
 {
     using namespace SettingsKeys;
-    key.WriteString(targetDir, targetFolder_->text());
-    key.WriteBool(outputAudio, audio_.output->isChecked());
-    key.WriteBool(outputVideo, video_.output->isChecked());
-    key.WriteBool(copyAudio, audio_.copy->isChecked());
-    key.WriteBool(copyVideo, video_.copy->isChecked());
-    key.WriteInteger(outputFormatIndex, format_->currentIndex());
-    key.WriteInteger(videoCodecIndex, video_.codec->currentIndex());
-    key.WriteInteger(audioCodecIndex, audio_.codec->currentIndex());
-    key.WriteInteger(videoQualityIndex, video_.quality->currentIndex());
-    key.WriteInteger(audioQualityIndex, audio_.quality->currentIndex());
+    key.writeString(targetDir, targetFolder_->text());
+    key.writeBool(outputAudio, audio_.output->isChecked());
+    key.writeBool(outputVideo, video_.output->isChecked());
+    key.writeBool(copyAudio, audio_.copy->isChecked());
+    key.writeBool(copyVideo, video_.copy->isChecked());
+    key.writeInteger(outputFormatIndex, format_->currentIndex());
+    key.writeInteger(videoCodecIndex, video_.codec->currentIndex());
+    key.writeInteger(audioCodecIndex, audio_.codec->currentIndex());
+    key.writeInteger(videoQualityIndex, video_.quality->currentIndex());
+    key.writeInteger(audioQualityIndex, audio_.quality->currentIndex());
 }
 
 EncoderSettings ConversionSettingsPanel::encoderSettings() const
@@ -319,7 +319,7 @@ EncoderSettings ConversionSettingsPanel::encoderSettings() const
 
 QString ConversionSettingsPanel::encoderArguments() const
 {
-    return BuildEncoderArguments(catalogue_, encoderSettings());
+    return buildEncoderArguments(catalogue_, encoderSettings());
 }
 
 QString ConversionSettingsPanel::targetFolderText() const

@@ -15,7 +15,7 @@
 #include "ui/ProgressPanel.h"
 #include "ui/RunReport.h"
 #include "ui/SettingsAccess.h"
-#include "ui/SettingsKeys.h"
+#include "platform/SettingsKeys.h"
 #include "ui/WindowGeometry.h"
 
 #include <QCloseEvent>
@@ -42,7 +42,7 @@ MainWindow::MainWindow(const MainWindowContext& context, QWidget* parent)
 {
     ExposeMainWindowsAsWindows();
     setObjectName(QStringLiteral("frmMain"));
-    setWindowTitle(ProgramTitle());
+    setWindowTitle(programTitle());
     setAccessibleName(windowTitle());
     setWindowIcon(QIcon(pictures::windowIcon()));
     UserDialogs& dialogs = *context_.dialogs;
@@ -81,7 +81,7 @@ void MainWindow::connectPanels()
     connect(progress_, &ProgressPanel::startRequested, this,
             guardedSlot(dialogs, this, &MainWindow::startConversion));
     connect(&batch_, &BatchEngine::progressChanged, this, [this](int, int, int runPercent) {
-        runNotifier_.progressChanged(ShownBarPosition(runPercent) / 100.0);
+        runNotifier_.progressChanged(shownBarPosition(runPercent) / 100.0);
     });
     connect(&batch_, &BatchEngine::jobFinished, this, [this](int job, JobOutcome outcome) {
         if (outcome == JobOutcome::Converted)
@@ -128,7 +128,7 @@ void MainWindow::startConversion()
     setRunActive(true);
     preview_->closePreview();
     progress_->resetBars();
-    const QString folder = TrimTargetFolder(settings_->targetFolderText());
+    const QString folder = trimTargetFolder(settings_->targetFolderText());
     if (folder.isEmpty()) {
         context_.dialogs->showMessage(
             this, QStringLiteral("Warning"),
@@ -212,9 +212,9 @@ void MainWindow::restoreSettings()
                    [this](SettingsKey& key) {
         settings_->restoreSettings(key);
         progress_->restoreSettings(key);
-        if (key.ValueExists(SettingsKeys::windowGeometry)) {
+        if (key.valueExists(SettingsKeys::windowGeometry)) {
             if (const std::optional<QRect> place =
-                    usableGeometry(key.ReadString(SettingsKeys::windowGeometry))) {
+                    usableGeometry(key.readString(SettingsKeys::windowGeometry))) {
                 move(place->topLeft());
                 resize(place->size());
                 geometryRestored_ = true;
@@ -232,7 +232,7 @@ void MainWindow::saveSettings()
         // A window that was never shown has no place of its own to keep; a maximized or full
         // screen one keeps the place it had before.
         if (shownOnce_ && !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
-            key.WriteString(SettingsKeys::windowGeometry, geometryText(*this));
+            key.writeString(SettingsKeys::windowGeometry, geometryText(*this));
     });
 }
 

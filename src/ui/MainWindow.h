@@ -26,7 +26,7 @@ struct MainWindowContext {
     SettingsStore* store = nullptr;
     // The player library, loaded when a preview first opens; where it cannot be loaded the
     // preview keeps its placeholder and the rest of the window works as usual.
-    QString playerLibrary = DefaultPlayerLibrary();
+    QString playerLibrary = defaultPlayerLibrary();
 };
 
 // The main window: the media list at the top, the preview and the conversion settings side by

@@ -78,7 +78,7 @@ QList<BatchJob> MediaListPanel::listedFiles() const
     QList<BatchJob> files;
     for (int row = 1; row <= list_->lastRow(); ++row) {
         files.append({list_->cell(MediaGrid::FileName, row),
-                      DurationToSeconds(list_->cell(MediaGrid::Duration, row)).value_or(0)});
+                      durationToSeconds(list_->cell(MediaGrid::Duration, row)).value_or(0)});
     }
     return files;
 }

@@ -99,7 +99,7 @@ void PreviewPanel::showFile(const QString& path)
 void PreviewPanel::open(const QString& path)
 {
     fileName_ = path;
-    player_ = CreatePlayback(
+    player_ = createPlayback(
         [this] {
             QMetaObject::invokeMethod(this, &PreviewPanel::takePlayerEvents, Qt::QueuedConnection);
         },

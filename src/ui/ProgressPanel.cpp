@@ -5,7 +5,7 @@
 #include "platform/SettingsStore.h"
 #include "ui/Controls.h"
 #include "ui/PanelMetrics.h"
-#include "ui/SettingsKeys.h"
+#include "platform/SettingsKeys.h"
 
 #include <QLabel>
 #include <QProgressBar>
@@ -80,13 +80,13 @@ int ProgressPanel::simultaneousConversions() const
 
 void ProgressPanel::restoreSettings(const SettingsKey& key)
 {
-    if (key.ValueExists(SettingsKeys::simultaneousConversions))
-        simultaneous_->setValue(key.ReadInteger(SettingsKeys::simultaneousConversions));
+    if (key.valueExists(SettingsKeys::simultaneousConversions))
+        simultaneous_->setValue(key.readInteger(SettingsKeys::simultaneousConversions));
 }
 
 void ProgressPanel::saveSettings(SettingsKey& key) const
 {
-    key.WriteInteger(SettingsKeys::simultaneousConversions, simultaneous_->value());
+    key.writeInteger(SettingsKeys::simultaneousConversions, simultaneous_->value());
 }
 
 void ProgressPanel::setStartEnabled(bool enabled)
@@ -158,7 +158,7 @@ void ProgressPanel::jobStarted(int job)
 void ProgressPanel::jobProgressChanged(int job, int jobPercent, int runPercent)
 {
     if (job == shownJob_)
-        currentBar_->setValue(ShownBarPosition(jobPercent));
+        currentBar_->setValue(shownBarPosition(jobPercent));
     showOverallProgress(runPercent);
 }
 
@@ -184,9 +184,9 @@ void ProgressPanel::nameCurrentJob(int job)
 void ProgressPanel::showOverallProgress(int percent)
 {
     if (percent >= 0)
-        overallBar_->setValue(ShownBarPosition(percent));
+        overallBar_->setValue(shownBarPosition(percent));
     const std::optional<double> left = batch_.secondsLeft();
-    overallBar_->setFormat(left ? plainBarFormat + QStringLiteral(" - ") + TimeLeftText(*left)
+    overallBar_->setFormat(left ? plainBarFormat + QStringLiteral(" - ") + timeLeftText(*left)
                                       + QStringLiteral(" left")
                                 : plainBarFormat);
     overallBar_->setAccessibleDescription(overallBar_->text());

@@ -55,7 +55,7 @@ protected:
     QStringList listedPaths() const
     {
         QStringList paths;
-        for (int row = 1; row < grid->RowCount(); ++row)
+        for (int row = 1; row <= grid->lastRow(); ++row)
             paths << grid->cell(MediaGrid::FileName, row);
         return paths;
     }

@@ -5,7 +5,7 @@
 #include "ui/AdvancedAudioDialog.h"
 #include "ui/AdvancedVideoDialog.h"
 #include "ui/RightAlignedComboBox.h"
-#include "ui/SettingsKeys.h"
+#include "platform/SettingsKeys.h"
 #include "ui/SpinEdit.h"
 #include "support/ComboEntries.h"
 #include "support/Controls.h"

@@ -51,7 +51,7 @@ private:
     QTemporaryDir ownProgramDir_;
     QTemporaryDir settingsDir_;
     QString programDir_;
-    QString playerLibrary_ = DefaultPlayerLibrary();
+    QString playerLibrary_ = defaultPlayerLibrary();
     std::unique_ptr<JsonSettingsStore> store_;
     std::unique_ptr<MainWindow> window_;
     std::unique_ptr<AdvancedVideoDialog> advancedVideo_;
