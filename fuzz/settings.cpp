@@ -2,7 +2,7 @@
 // every value the program reads, and one save, which must keep everything else readable as
 // it was.
 #include "platform/JsonSettingsStore.h"
-#include "ui/SettingsKeys.h"
+#include "platform/SettingsKeys.h"
 #include "support/FuzzSupport.h"
 
 #include <QFile>

@@ -1,7 +1,7 @@
 #include "cli/StoredChoices.h"
 
 #include "platform/SettingsStore.h"
-#include "ui/SettingsKeys.h"
+#include "platform/SettingsKeys.h"
 
 #include <functional>
 

@@ -1,6 +1,6 @@
 #include "media/MediaProbe.h"
 
-#include "platform/MediaProber.h"
+#include "media/MediaProber.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/MediaProber.h"
+#include "media/MediaProber.h"
 
 #include <chrono>
 #include <cstdint>

@@ -16,8 +16,6 @@
 
 const QString kAddDialogTitle = QStringLiteral("Select Files To Convert...");
 const QString kAddDialogFilter = QStringLiteral("Any file (*.*) (*)");
-const QString kAlreadyListedText = QStringLiteral("File is already in list.\n\r");
-const QString kNotRecognisedText = QStringLiteral("Could not recognize file format.\n\r");
 
 namespace {
 

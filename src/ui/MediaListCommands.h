@@ -1,5 +1,7 @@
 #pragma once
 
+#include "media/ListRefusals.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -14,10 +16,6 @@ class UserDialogs;
 // lets every file through (file names need not have a dot).
 extern const QString kAddDialogTitle;
 extern const QString kAddDialogFilter;
-
-// The two warnings of Add; the path follows the text.
-extern const QString kAlreadyListedText;
-extern const QString kNotRecognisedText;
 
 // Add: lets the user choose files and adds them (AddFiles). Returns the number of rows added.
 int AddChosenFiles(MediaGrid& grid, UserDialogs& dialogs, QWidget* owner,

@@ -33,11 +33,3 @@ void WidenDropDown(QComboBox& comboBox)
     if (needed > comboBox.width() && needed > list->minimumWidth())
         list->setMinimumWidth(needed);
 }
-
-std::optional<QString> DefaultTargetFolder(const StandardFolderLookup& lookup)
-{
-    for (const auto location : {QStandardPaths::MoviesLocation, QStandardPaths::DocumentsLocation})
-        if (QString folder = lookup(location); !folder.isEmpty())
-            return folder;
-    return std::nullopt;
-}

@@ -1,5 +1,6 @@
 #include "ui/frmAboutBox.h"
 
+#include "PelloraVersion.h"
 #include "ui/Pictures.h"
 
 #include <QLabel>
@@ -21,7 +22,7 @@ TfrmAboutBox::TfrmAboutBox(QWidget* parent) : QDialog(parent)
     ProgramIcon->setPixmap(pictures::programLogo());
     ProgramIcon->setGeometry((width() - 333) / 2, 14, 333, 66);
 
-    lblVersion = new QLabel(QStringLiteral("Version: 0.9"), this);
+    lblVersion = new QLabel(QStringLiteral("Version: ") + QLatin1String(pelloraVersion), this);
     lblVersion->setObjectName(QStringLiteral("lblVersion"));
     lblVersion->setGeometry(24, 94, 400, 20);
 

@@ -1,7 +1,7 @@
 #include "ui/frmAdvVideo.h"
 
 #include "engine/CustomValueEntries.h"
-#include "ui/SettingsKeys.h"
+#include "platform/SettingsKeys.h"
 
 using namespace CustomVideoEntries;
 

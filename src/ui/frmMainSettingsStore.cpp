@@ -1,10 +1,10 @@
 // Restoring the settings panel at start and writing it at the end.
 #include "ui/frmMain.h"
 
+#include "platform/DefaultTargetFolder.h"
+#include "platform/SettingsKeys.h"
 #include "presets/PresetChoices.h"
 #include "ui/SettingsAccess.h"
-#include "ui/SettingsKeys.h"
-#include "ui/SettingsPanelRules.h"
 #include "ui/WindowGeometry.h"
 
 #include <QCheckBox>

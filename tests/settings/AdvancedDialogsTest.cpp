@@ -3,7 +3,7 @@
 #include "SettingsFileFixture.h"
 
 #include "ui/RightAlignedComboBox.h"
-#include "ui/SettingsKeys.h"
+#include "platform/SettingsKeys.h"
 #include "ui/SpinEdit.h"
 #include "ui/frmAdvAudio.h"
 #include "ui/frmAdvVideo.h"

@@ -2,7 +2,7 @@
 // aside, unknown members kept, and writes that never leave a broken file.
 #include "SettingsFileFixture.h"
 
-#include "ui/SettingsKeys.h"
+#include "platform/SettingsKeys.h"
 
 #include <QDirIterator>
 #include <QJsonArray>
