@@ -36,7 +36,7 @@ void loadCatalogue(PresetCatalogue& catalogue, const QString& path)
         throw StartError{QStringLiteral("The catalogue \"%1\" is missing or cannot be read.").arg(path)};
     if (!catalogue.load(path))
         throw StartError{QStringLiteral("The catalogue \"%1\" is damaged: it is not well-formed XML.").arg(path)};
-    if (FormatNames(catalogue).isEmpty())
+    if (formatNames(catalogue).isEmpty())
         throw StartError{QStringLiteral("The catalogue \"%1\" is damaged: it holds no formats.").arg(path)};
 }
 

@@ -4,34 +4,73 @@
 
 const QString customQualityEntry = QStringLiteral("Custom");
 
-QStringList EntryNames(const CatalogueNode& node)
-{
-    QStringList names;
-    node.forEachChild([&names](const CatalogueNode& child) {
-        if (const std::optional<QString> name = child.attribute(QStringLiteral("name")))
-            names.append(*name);
-    });
-    return names;
-}
+namespace {
 
-QStringList FormatNames(const PresetCatalogue& catalogue)
-{
-    return EntryNames(catalogue.checkedRoot());
-}
+const QString nameAttribute = QStringLiteral("name");
 
-CatalogueNode FormatSection(const CatalogueNode& format, const QString& sectionName)
+// The section of the format with exactly the given name; of a repeated one the last.
+CatalogueNode formatSection(const CatalogueNode& format, const QString& name)
 {
     CatalogueNode found;
     format.forEachChild([&](const CatalogueNode& section) {
-        if (section.name() == sectionName)
+        if (section.name() == name)
             found = section;
     });
     return found;
 }
 
-QStringList QualityNames(const CatalogueNode& codecSection, int codecIndex)
+} // namespace
+
+const QString& sectionName(StreamSection stream)
 {
-    QStringList names = EntryNames(codecSection.child(codecIndex));
+    return stream == StreamSection::Video ? CatalogueSection::videoCodecs
+                                          : CatalogueSection::audioCodecs;
+}
+
+QStringList EntryNames(const CatalogueNode& node)
+{
+    QStringList names;
+    node.forEachChild([&names](const CatalogueNode& child) {
+        if (const std::optional<QString> name = child.attribute(nameAttribute))
+            names.append(*name);
+    });
+    return names;
+}
+
+QStringList formatNames(const PresetCatalogue& catalogue)
+{
+    const CatalogueNode root = catalogue.rootElement();
+    if (root.name() != QLatin1String("presets"))
+        return {};
+    return EntryNames(root);
+}
+
+QStringList extensionNames(const PresetCatalogue& catalogue, int formatIndex)
+{
+    return EntryNames(formatSection(catalogue.formatEntry(formatIndex), CatalogueSection::extensions));
+}
+
+bool hasStreamSection(const PresetCatalogue& catalogue, int formatIndex, StreamSection stream)
+{
+    return !formatSection(catalogue.formatEntry(formatIndex), sectionName(stream)).isNull();
+}
+
+QStringList codecNames(const PresetCatalogue& catalogue, int formatIndex, StreamSection stream)
+{
+    return EntryNames(formatSection(catalogue.formatEntry(formatIndex), sectionName(stream)));
+}
+
+QStringList qualityNames(const PresetCatalogue& catalogue, int formatIndex, StreamSection stream,
+                         int codecIndex)
+{
+    CatalogueNode codec;
+    catalogue.formatEntry(formatIndex).forEachChild([&](const CatalogueNode& section) {
+        if (section.name().toLower() != sectionName(stream))
+            return;
+        if (const CatalogueNode candidate = section.child(codecIndex); !candidate.isNull())
+            codec = candidate;
+    });
+    QStringList names = EntryNames(codec);
     if (names.isEmpty())
         names.append(customQualityEntry);
     return names;
