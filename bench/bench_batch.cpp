@@ -47,11 +47,11 @@ QString quoted(const QString& argument)
 QStringList commandScripts(const TfrmMain& window, const QStringList& files, const QString& targetDir,
                            const QTemporaryDir& scripts)
 {
-    const QString options = window.BuildEncoderArguments();
+    const QString options = window.buildEncoderArguments();
     QStringList paths;
     for (const QString& source : files) {
-        const QString target = TargetPathFor(targetDir, source, window.cbExt->currentText());
-        const EncoderInvocation job = BuildEncoderInvocation(programDir, source, target, options);
+        const QString target = targetPathFor(targetDir, source, window.cbExt->currentText());
+        const EncoderInvocation job = buildEncoderInvocation(programDir, source, target, options);
         QString line = QStringLiteral("rm -f %1; exec").arg(quoted(target));
         line += u' ' + quoted(job.program);
         for (const QString& argument : job.arguments)

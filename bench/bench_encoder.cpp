@@ -65,8 +65,8 @@ Measured throughRunner(const EncoderInvocation& invocation, RunState& state)
     const double childBefore = cpuSeconds(RUSAGE_CHILDREN);
     QElapsedTimer wall;
     wall.start();
-    const bool ok = runner.RunEncoder(invocation, state, [&state](const QString& text) {
-        ParseProgress(text, state.curSeconds, state.totalSeconds, state.doneSeconds);
+    const bool ok = runner.runEncoder(invocation, state, [&state](const QString& text) {
+        parseProgress(text, state.curSeconds, state.totalSeconds, state.doneSeconds);
     });
     Measured m{wall.nsecsElapsed() / 1e9, cpuSeconds(RUSAGE_SELF) - ownBefore,
                cpuSeconds(RUSAGE_CHILDREN) - childBefore};
@@ -101,10 +101,10 @@ double stopLatencyMs(EncoderInvocation invocation, RunState& state, QRandomGener
     QElapsedTimer sincePress;
     QTimer::singleShot(300 + random.bounded(1000), [&] {
         sincePress.start();
-        state.RequestStop();
-        runner.NoticeStop();
+        state.requestStop();
+        runner.noticeStop();
     });
-    runner.RunEncoder(invocation, state, {});
+    runner.runEncoder(invocation, state, {});
     return sincePress.isValid() ? sincePress.nsecsElapsed() / 1e6 : -1;
 }
 
@@ -123,7 +123,7 @@ int main(int argc, char** argv)
     state.targetDir = dir.path() + u'/';
     state.curSeconds = state.totalSeconds = 30;
     const EncoderInvocation invocation =
-        BuildEncoderInvocation(programDir, source, dir.filePath("fixture 30s.avi"), options);
+        buildEncoderInvocation(programDir, source, dir.filePath("fixture 30s.avi"), options);
 
     direct(invocation); // warm the caches for both sides
     std::vector<double> runnerWall, directWall, cpuShare;

@@ -1,4 +1,4 @@
-// Probing speed: our inspector (through ProbeMedia, as Add uses it) against one ffprobe
+// Probing speed: our inspector (through probeMedia, as Add uses it) against one ffprobe
 // process per file, and against a bare libavformat open + find_stream_info + close loop,
 // the least any in-process prober has to do. 500 small files of mixed formats.
 #include "media/MediaProbe.h"
@@ -129,7 +129,7 @@ int main(int argc, char** argv)
         ffprobeFiles << files[index];
 
     const LibavMediaProber inspector;
-    const auto ours = [&](const QString& path) { return ProbeMedia(path, inspector).has_value(); };
+    const auto ours = [&](const QString& path) { return probeMedia(path, inspector).has_value(); };
 
     int recognisedOurs = 0;
     int recognisedBare = 0;
@@ -150,7 +150,7 @@ int main(int argc, char** argv)
     std::printf("probing %d files of %zu formats (best of %d rounds; ffprobe on %lld of them)\n",
                 static_cast<int>(files.size()), std::size(kSamples), kRounds,
                 static_cast<long long>(ffprobeFiles.size()));
-    std::printf("  our inspector (ProbeMedia)  %9.1f us/file  recognised %d/%d\n", oursUs,
+    std::printf("  our inspector (probeMedia)  %9.1f us/file  recognised %d/%d\n", oursUs,
                 recognisedOurs, static_cast<int>(files.size()));
     std::printf("  bare libavformat loop       %9.1f us/file  recognised %d/%d\n", bareUs,
                 recognisedBare, static_cast<int>(files.size()));

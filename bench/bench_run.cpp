@@ -58,11 +58,11 @@ QString quoted(const QString& argument)
 // The same commands as the window's run, as a shell script.
 QString shellLoop(const TfrmMain& window, const QStringList& files, const QString& targetDir)
 {
-    const QString options = window.BuildEncoderArguments();
+    const QString options = window.buildEncoderArguments();
     QString script;
     for (const QString& source : files) {
-        const EncoderInvocation job = BuildEncoderInvocation(
-            programDir, source, TargetPathFor(targetDir, source, window.cbExt->currentText()), options);
+        const EncoderInvocation job = buildEncoderInvocation(
+            programDir, source, targetPathFor(targetDir, source, window.cbExt->currentText()), options);
         script += QStringLiteral("rm -f %1\n").arg(quoted(job.arguments.last()));
         script += quoted(job.program);
         for (const QString& argument : job.arguments)

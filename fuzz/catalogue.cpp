@@ -74,7 +74,7 @@ void buildArguments(const PresetCatalogue& catalogue)
     for (EncoderSettings settings : snapshots) {
         for (const int position : formatPositions) {
             settings.formatIndex = position;
-            const QString text = BuildEncoderArguments(catalogue, settings);
+            const QString text = buildEncoderArguments(catalogue, settings);
             FUZZ_CHECK(text.startsWith(QLatin1String(" -f  ")));
             FUZZ_CHECK(text.endsWith(u' '));
         }

@@ -35,14 +35,14 @@ std::optional<int> plainSeconds(const QString& text)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const QString text = QString::fromUtf8(reinterpret_cast<const char*>(data), qsizetype(size));
-    const std::optional<float> seconds = DurationToSeconds(text);
+    const std::optional<float> seconds = durationToSeconds(text);
     const std::optional<int> expected = plainSeconds(text);
     FUZZ_CHECK(seconds.has_value() == expected.has_value());
     if (seconds) {
         FUZZ_CHECK(*seconds >= 0 && *seconds <= 86399);
         FUZZ_CHECK(*seconds == float(*expected));
         // The list writes what it reads: the cell for that many seconds reads back the same.
-        FUZZ_CHECK(DurationToSeconds(DurationText(*seconds)) == seconds);
+        FUZZ_CHECK(durationToSeconds(durationText(*seconds)) == seconds);
     }
     return 0;
 }

@@ -45,7 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }();
     for (const QString& path : paths) {
         fuzzing::WriteFile(path, data, size);
-        if (const std::optional<MediaRowTexts> row = ProbeMedia(path, inspector()))
+        if (const std::optional<MediaRowTexts> row = probeMedia(path, inspector()))
             checkRow(*row, path, size);
     }
     return 0;

@@ -38,7 +38,7 @@ void checkLineBreaks(const QString& fixed)
 void checkProgress(const QString& chunk, const RunLengths& lengths)
 {
     const ProgressUpdate update =
-        ParseProgress(chunk, lengths.curSeconds, lengths.totalSeconds, lengths.doneSeconds);
+        parseProgress(chunk, lengths.curSeconds, lengths.totalSeconds, lengths.doneSeconds);
     FUZZ_CHECK(!update.current || (*update.current >= 0 && *update.current <= 65535));
     FUZZ_CHECK(!update.overall || (*update.overall >= 0 && *update.overall <= 65535));
     FUZZ_CHECK(update.current || !update.overall);
@@ -68,7 +68,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const qsizetype nul = text.indexOf(QChar(u'\0'));
         if (nul >= 0)
             text.truncate(nul);
-        const QString fixed = FixLineBreaks(text);
+        const QString fixed = fixLineBreaks(text);
         checkLineBreaks(fixed);
         FUZZ_CHECK(QString(fixed).remove(u'\n') == QString(text).remove(u'\n'));
         checkProgress(fixed, lengths);

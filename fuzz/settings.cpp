@@ -49,9 +49,9 @@ auto readOrNothing(const QString& name, Read read) -> std::optional<decltype(rea
 ValueReading readValue(const SettingsKey& key, const QString& name)
 {
     ValueReading reading;
-    reading.exists = key.ValueExists(name);
-    reading.text = readOrNothing(name, [&] { return key.ReadString(name); });
-    reading.number = readOrNothing(name, [&] { return key.ReadInteger(name); });
+    reading.exists = key.valueExists(name);
+    reading.text = readOrNothing(name, [&] { return key.readString(name); });
+    reading.number = readOrNothing(name, [&] { return key.readInteger(name); });
     FUZZ_CHECK(reading.exists || (!reading.text && !reading.number));
     FUZZ_CHECK(!(reading.text && reading.number));
     return reading;
@@ -62,7 +62,7 @@ std::vector<ValueReading> readAll(JsonSettingsStore& store)
 {
     std::vector<ValueReading> readings;
     for (const QString& keyPath : keyPaths) {
-        const std::unique_ptr<SettingsKey> key = store.OpenKey(keyPath, KeyAccess::Read);
+        const std::unique_ptr<SettingsKey> key = store.openKey(keyPath, KeyAccess::Read);
         FUZZ_CHECK(key != nullptr);
         for (const QString& name : valueNames)
             readings.push_back(readValue(*key, name));
@@ -81,15 +81,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     JsonSettingsStore store(path);
     std::vector<ValueReading> before = readAll(store);
     // A file found damaged while opening any key is set aside, so a save starts afresh.
-    if (!store.TakeStorageProblem().isEmpty())
+    if (!store.takeStorageProblem().isEmpty())
         before.assign(before.size(), ValueReading{});
 
     // The window saves its values one by one; the format position stands for them all.
     const QString& savedName = SettingsKeys::outputFormatIndex;
-    const std::unique_ptr<SettingsKey> key = store.OpenKey(SettingsKeys::mainKey, KeyAccess::ReadWrite);
+    const std::unique_ptr<SettingsKey> key = store.openKey(SettingsKeys::mainKey, KeyAccess::ReadWrite);
     FUZZ_CHECK(key != nullptr);
     try {
-        key->WriteInteger(savedName, 7);
+        key->writeInteger(savedName, 7);
     } catch (const SettingsError& error) {
         FUZZ_CHECK(error.valueName() == savedName);
         return 0;
@@ -98,6 +98,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const qsizetype savedPosition = valueNames.indexOf(savedName);
     before[savedPosition] = {true, std::nullopt, 7};
     FUZZ_CHECK(readAll(store) == before);
-    FUZZ_CHECK(store.TakeStorageProblem().isEmpty());
+    FUZZ_CHECK(store.takeStorageProblem().isEmpty());
     return 0;
 }

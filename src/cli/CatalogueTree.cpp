@@ -29,7 +29,7 @@ void appendCodecs(QString& text, const PresetCatalogue& catalogue, int format, S
 
 } // namespace
 
-QByteArray CatalogueTree(const PresetCatalogue& catalogue)
+QByteArray catalogueTree(const PresetCatalogue& catalogue)
 {
     QString text;
     const QStringList formats = formatNames(catalogue);

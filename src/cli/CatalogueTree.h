@@ -8,4 +8,4 @@ class PresetCatalogue;
 // its extensions, and its video and audio codecs each with their qualities, every entry
 // with the position an option accepts in place of its name. Custom stands last in every
 // quality list, as on the panel.
-QByteArray CatalogueTree(const PresetCatalogue& catalogue);
+QByteArray catalogueTree(const PresetCatalogue& catalogue);

@@ -28,28 +28,28 @@ bool mayBeASource(const QString& target, const SourceNames& sources)
 
 } // namespace
 
-CommandList BuildCommandList(const BatchPlan& plan, bool nulSeparated)
+CommandList buildCommandList(const BatchPlan& plan, bool nulSeparated)
 {
     const SourceNames sources(plan.listedSources);
     QSet<QString> used;
     CommandList list;
     for (const BatchJob& job : plan.jobs) {
-        const QString target = FirstFreeTargetPath(
-            TargetPathFor(plan.targetDir, job.source, plan.extension),
+        const QString target = firstFreeTargetPath(
+            targetPathFor(plan.targetDir, job.source, plan.extension),
             [&used](const QString& path) { return used.contains(path.toCaseFolded()); });
         used.insert(target.toCaseFolded());
         if (mayBeASource(target, sources)) {
-            WriteStderr(PrintablePath(job.source).toUtf8()
+            writeStderr(printablePath(job.source).toUtf8()
                         + ": The target would replace a source file; no command is printed.\n");
             ++list.refused;
             continue;
         }
-        const EncoderInvocation encoder = BuildEncoderInvocation(plan.programDir, job.source, target,
+        const EncoderInvocation encoder = buildEncoderInvocation(plan.programDir, job.source, target,
                                                                  plan.options);
-        QList<QByteArray> words{PathBytes(encoder.program)};
+        QList<QByteArray> words{pathBytes(encoder.program)};
         for (const QString& argument : encoder.arguments)
-            words.append(PathBytes(argument));
-        list.text += "rm -f -- " + ShellQuote(PathBytes(target)) + " && " + ShellCommand(words)
+            words.append(pathBytes(argument));
+        list.text += "rm -f -- " + shellQuote(pathBytes(target)) + " && " + shellCommand(words)
                      + " </dev/null" + (nulSeparated ? '\0' : '\n');
     }
     return list;

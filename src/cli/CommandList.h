@@ -19,4 +19,4 @@ struct CommandList {
     int refused = 0;
 };
 
-CommandList BuildCommandList(const BatchPlan& plan, bool nulSeparated);
+CommandList buildCommandList(const BatchPlan& plan, bool nulSeparated);

@@ -67,7 +67,7 @@ QList<SwitchOption> switchOptions()
 
 } // namespace
 
-ConvertRequest ParseConvertOptions(const QStringList& arguments)
+ConvertRequest parseConvertOptions(const QStringList& arguments)
 {
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(

@@ -7,4 +7,4 @@
 // The options of pellora-convert, read with QCommandLineParser. --help and --version print
 // their text on standard output and end the program with status 0; anything the parser
 // rejects raises a UsageError.
-ConvertRequest ParseConvertOptions(const QStringList& arguments);
+ConvertRequest parseConvertOptions(const QStringList& arguments);

@@ -57,14 +57,14 @@ QString prepareTargetFolder(const ConvertRequest& request, const StoredChoices& 
 {
     std::optional<QString> given = request.targetDir ? request.targetDir : stored.targetDir;
     if (!given)
-        given = DefaultTargetFolder();
-    const QString folder = given ? TrimTargetFolder(*given) : QString();
+        given = defaultTargetFolder();
+    const QString folder = given ? trimTargetFolder(*given) : QString();
     if (folder.isEmpty())
         throw UsageError{QStringLiteral("No target folder is set: give one with --target.")};
     const QString absolute = QDir::cleanPath(QDir::current().absoluteFilePath(folder));
     if (!QFileInfo(absolute).isDir() && !QDir().mkpath(absolute))
         throw StartError{QStringLiteral("The target folder \"%1\" cannot be made.").arg(absolute)};
-    if (::access(PathBytes(absolute).constData(), W_OK | X_OK) != 0)
+    if (::access(pathBytes(absolute).constData(), W_OK | X_OK) != 0)
         throw StartError{QStringLiteral("The target folder \"%1\" cannot be written: %2.")
                              .arg(absolute, QString::fromLocal8Bit(std::strerror(errno)))};
     return absolute == u'/' ? absolute : absolute + u'/';
@@ -84,33 +84,33 @@ int runRequest(const ConvertRequest& request, const QString& programDir)
     PresetCatalogue catalogue;
     loadCatalogue(catalogue, request.catalogue.value_or(programDir + QStringLiteral("presets.xml")));
     if (request.listPresets) {
-        WriteStdout(CatalogueTree(catalogue));
+        writeStdout(catalogueTree(catalogue));
         return ExitStatus::converted;
     }
 
     JsonSettingsStore store(JsonSettingsStore::userFilePath(), JsonSettingsStore::Mode::ReadOnly);
     QStringList problems;
-    const StoredChoices stored = ReadStoredChoices(store, problems);
+    const StoredChoices stored = readStoredChoices(store, problems);
     for (const QString& problem : problems)
-        ReportLine(problem);
+        reportLine(problem);
 
-    const OutputChoice output = ChooseOutput(catalogue, request, stored);
+    const OutputChoice output = chooseOutput(catalogue, request, stored);
     BatchPlan plan;
     plan.programDir = programDir;
-    plan.options = BuildEncoderArguments(catalogue, output.settings);
+    plan.options = buildEncoderArguments(catalogue, output.settings);
     plan.extension = output.extension;
     plan.simultaneous = chooseJobs(request);
     plan.targetDir = prepareTargetFolder(request, stored);
 
     const LibavMediaProber prober;
-    const InputFiles inputs = CollectInputs(request.inputs, request.recursive, prober);
+    const InputFiles inputs = collectInputs(request.inputs, request.recursive, prober);
     plan.jobs = inputs.jobs;
     for (const BatchJob& job : plan.jobs)
         plan.listedSources.append(job.source);
 
     if (request.printCommands) {
-        const CommandList commands = BuildCommandList(plan, request.nulSeparated);
-        WriteStdout(commands.text);
+        const CommandList commands = buildCommandList(plan, request.nulSeparated);
+        writeStdout(commands.text);
         return inputs.refused + commands.refused > 0 ? ExitStatus::someFailed : ExitStatus::converted;
     }
     return ConvertRun::run(plan, chooseDisplay(request), inputs.refused);
@@ -118,15 +118,15 @@ int runRequest(const ConvertRequest& request, const QString& programDir)
 
 } // namespace
 
-int RunConvertProgram(const QStringList& arguments, const QString& programDir)
+int runConvertProgram(const QStringList& arguments, const QString& programDir)
 {
     try {
-        return runRequest(ParseConvertOptions(arguments), programDir);
+        return runRequest(parseConvertOptions(arguments), programDir);
     } catch (const UsageError& error) {
-        ReportLine(error.text);
+        reportLine(error.text);
         return ExitStatus::usage;
     } catch (const StartError& error) {
-        ReportLine(error.text);
+        reportLine(error.text);
         return ExitStatus::someFailed;
     }
 }

@@ -7,4 +7,4 @@
 // catalogue, the user's settings (read, never written), the inputs, then a listing, the
 // printed commands or a run. programDir is the program's own folder, ending with '/',
 // where the catalogue and the encoder link are. Needs a QCoreApplication.
-int RunConvertProgram(const QStringList& arguments, const QString& programDir);
+int runConvertProgram(const QStringList& arguments, const QString& programDir);

@@ -2,7 +2,7 @@
 
 #include "cli/UsageError.h"
 
-int PickEntry(const QStringList& entries, const QString& given, const QString& optionName)
+int pickEntry(const QStringList& entries, const QString& given, const QString& optionName)
 {
     const QString wanted = given.trimmed();
     for (int position = 0; position < entries.size(); ++position) {

@@ -11,7 +11,7 @@ class PresetCatalogue;
 // case; the first of equal names) or, when no name matches, its position from 0. Anything
 // else raises a UsageError that names the option and lists every valid name with its
 // position.
-int PickEntry(const QStringList& entries, const QString& given, const QString& optionName);
+int pickEntry(const QStringList& entries, const QString& given, const QString& optionName);
 
 // Every quality the user can pick for codec `codecIndex` of the stream: the panel's list
 // (qualityNames()) and the Custom entry after it when the list does not hold it already, as

@@ -6,12 +6,12 @@ namespace {
 
 void line(const QString& text)
 {
-    WriteStderr(text.toUtf8() + '\n');
+    writeStderr(text.toUtf8() + '\n');
 }
 
 } // namespace
 
-QString TallyText(const RunTally& tally)
+QString tallyText(const RunTally& tally)
 {
     QString text = QStringLiteral("%1 of %2 files converted").arg(tally.converted).arg(tally.total);
     if (tally.failed > 0)
@@ -52,5 +52,5 @@ void EventLines::jobFinished(int job, JobOutcome outcome, const RunTally&)
 void EventLines::runFinished(const RunTally& tally)
 {
     if (!quiet_)
-        line(TallyText(tally));
+        line(tallyText(tally));
 }

@@ -19,4 +19,4 @@ private:
 };
 
 // The closing line of a run: "3 of 4 files converted, 1 failed." and so on.
-QString TallyText(const RunTally& tally);
+QString tallyText(const RunTally& tally);

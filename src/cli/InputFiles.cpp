@@ -24,7 +24,7 @@ QString asLine(const QString& warning)
 
 void report(const QString& path, const QString& reason)
 {
-    WriteStderr(PrintablePath(path).toUtf8() + ": " + reason.toUtf8() + '\n');
+    writeStderr(printablePath(path).toUtf8() + ": " + reason.toUtf8() + '\n');
 }
 
 class Walk {
@@ -34,7 +34,7 @@ public:
     void visit(const QString& path, bool named)
     {
         struct stat status {};
-        if (::stat(PathBytes(path).constData(), &status) != 0) {
+        if (::stat(pathBytes(path).constData(), &status) != 0) {
             refuse(path, QString::fromLocal8Bit(std::strerror(errno)) + u'.', named);
             return;
         }
@@ -77,7 +77,7 @@ private:
 
     void takeFile(const QString& path, bool named)
     {
-        const QString canonical = CanonicalPath(path);
+        const QString canonical = canonicalPath(path);
         if (taken_.contains(canonical)) {
             report(path, asLine(kAlreadyListedText));
             return;
@@ -86,13 +86,13 @@ private:
             refuse(path, QStringLiteral("Permission denied."), named);
             return;
         }
-        const std::optional<MediaRowTexts> row = ProbeMedia(path, prober_);
+        const std::optional<MediaRowTexts> row = probeMedia(path, prober_);
         if (!row) {
             refuse(path, asLine(kNotRecognisedText), named);
             return;
         }
         taken_.insert(canonical);
-        found_.jobs.append({QDir::cleanPath(QFileInfo(path).absoluteFilePath()), float(DurationToSeconds((*row)[4]).value_or(0))});
+        found_.jobs.append({QDir::cleanPath(QFileInfo(path).absoluteFilePath()), float(durationToSeconds((*row)[4]).value_or(0))});
     }
 
     bool recursive_;
@@ -104,7 +104,7 @@ private:
 
 } // namespace
 
-InputFiles CollectInputs(const QStringList& paths, bool recursive, const MediaProber& prober)
+InputFiles collectInputs(const QStringList& paths, bool recursive, const MediaProber& prober)
 {
     Walk walk(recursive, prober);
     for (const QString& path : paths)

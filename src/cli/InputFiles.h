@@ -22,4 +22,4 @@ struct InputFiles {
 // refused inputs has failures); a file found in a folder that is not media (a cover
 // picture's text, a playlist) is reported but does not count. A file already taken (the
 // same file under any name) is reported and skipped without counting.
-InputFiles CollectInputs(const QStringList& paths, bool recursive, const MediaProber& prober);
+InputFiles collectInputs(const QStringList& paths, bool recursive, const MediaProber& prober);

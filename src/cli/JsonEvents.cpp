@@ -9,7 +9,7 @@ namespace {
 
 void emitEvent(const QJsonObject& event)
 {
-    WriteStdout(QJsonDocument(event).toJson(QJsonDocument::Compact) + '\n');
+    writeStdout(QJsonDocument(event).toJson(QJsonDocument::Compact) + '\n');
 }
 
 QString outcomeName(JobOutcome outcome)
@@ -48,7 +48,7 @@ void JsonEvents::jobFinished(int job, JobOutcome outcome, const RunTally&)
                       {"target", targetOf(job)}};
     if (outcome == JobOutcome::Failed) {
         event.insert("reason", engine_.state().errorText);
-        WriteStderr(failureText(job).toUtf8() + '\n');
+        writeStderr(failureText(job).toUtf8() + '\n');
     }
     shownPercent_.remove(job);
     emitEvent(event);

@@ -49,7 +49,7 @@ void LiveDisplay::jobFinished(int job, JobOutcome outcome, const RunTally& tally
     if (outcome != JobOutcome::Failed)
         return;
     erase();
-    WriteStderr(failureText(job).toUtf8() + '\n');
+    writeStderr(failureText(job).toUtf8() + '\n');
     redraw();
 }
 
@@ -57,16 +57,16 @@ void LiveDisplay::runFinished(const RunTally& tally)
 {
     timer_.stop();
     erase();
-    WriteStderr(TallyText(tally).toUtf8() + '\n');
+    writeStderr(tallyText(tally).toUtf8() + '\n');
 }
 
 // Cursor up over the lines drawn last time, and clear to the end of the screen.
 void LiveDisplay::erase()
 {
     if (shownLines_ > 0)
-        WriteStderr(QByteArray("\r\x1b[") + QByteArray::number(shownLines_) + "A\x1b[J");
+        writeStderr(QByteArray("\r\x1b[") + QByteArray::number(shownLines_) + "A\x1b[J");
     else
-        WriteStderr("\r\x1b[J");
+        writeStderr("\r\x1b[J");
     shownLines_ = 0;
 }
 
@@ -85,10 +85,10 @@ void LiveDisplay::redraw()
     QString overall = QStringLiteral("%1 of %2 files done").arg(tally_.converted + tally_.failed)
                           .arg(engine_.plan().jobs.size());
     if (const std::optional<double> left = engine_.secondsLeft())
-        overall += QStringLiteral(", ") + TimeLeftText(*left) + QStringLiteral(" left");
+        overall += QStringLiteral(", ") + timeLeftText(*left) + QStringLiteral(" left");
     screen += fitted(overall) + '\n';
     ++lines;
     erase();
-    WriteStderr(screen);
+    writeStderr(screen);
     shownLines_ = lines;
 }

@@ -53,7 +53,7 @@ StreamChoice chooseStream(const PresetCatalogue& catalogue, int format, const QS
     const QString codecOption = asked.label + QStringLiteral("-codec");
     const std::optional<int> storedCodec = formatKept ? validStored(asked.storedCodec, codecs.size())
                                                       : std::nullopt;
-    stream.codecIndex = asked.codec ? PickEntry(codecs, *asked.codec, codecOption)
+    stream.codecIndex = asked.codec ? pickEntry(codecs, *asked.codec, codecOption)
                                     : storedCodec.value_or(0);
     const bool codecKept = formatKept && (!asked.codec || (storedCodec && *storedCodec == stream.codecIndex));
 
@@ -61,7 +61,7 @@ StreamChoice chooseStream(const PresetCatalogue& catalogue, int format, const QS
     const int custom = int(qualities.indexOf(customQualityEntry));
     int quality = 0;
     if (asked.quality)
-        quality = PickEntry(qualities, *asked.quality, asked.label + QStringLiteral("-quality"));
+        quality = pickEntry(qualities, *asked.quality, asked.label + QStringLiteral("-quality"));
     else if (asked.customGiven)
         quality = custom;
     else if (codecKept && asked.storedQuality && *asked.storedQuality >= 0)
@@ -80,7 +80,7 @@ ComboChoice chooseCustomEntry(const QStringList& entries, const std::optional<QS
 {
     int index = start;
     if (given)
-        index = PickEntry(entries, *given, optionName);
+        index = pickEntry(entries, *given, optionName);
     else if (stored)
         index = *stored >= 0 && *stored < entries.size() ? *stored : -1;
     return {index, index >= 0 ? entries[index] : QString()};
@@ -103,21 +103,21 @@ int chooseBitrate(const std::optional<QString>& given, std::optional<int> stored
 
 } // namespace
 
-OutputChoice ChooseOutput(const PresetCatalogue& catalogue, const ConvertRequest& request,
+OutputChoice chooseOutput(const PresetCatalogue& catalogue, const ConvertRequest& request,
                           const StoredChoices& stored)
 {
     const QStringList formats = formatNames(catalogue);
     const std::optional<int> storedFormat = validStored(stored.formatIndex, formats.size());
     OutputChoice choice;
     int& formatIndex = choice.settings.formatIndex;
-    formatIndex = request.format ? PickEntry(formats, *request.format, QStringLiteral("format"))
+    formatIndex = request.format ? pickEntry(formats, *request.format, QStringLiteral("format"))
                                  : storedFormat.value_or(0);
     const bool formatKept = storedFormat && *storedFormat == formatIndex;
     choice.formatName = formats.value(formatIndex);
 
     const QStringList extensions = extensionNames(catalogue, formatIndex);
     choice.extension = request.extension
-                           ? extensions[PickEntry(extensions, *request.extension, QStringLiteral("ext"))]
+                           ? extensions[pickEntry(extensions, *request.extension, QStringLiteral("ext"))]
                            : extensions.value(0);
 
     const bool customVideo = request.videoBitrate || request.frameRate || request.frameSize || request.aspect;

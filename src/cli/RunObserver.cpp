@@ -5,17 +5,17 @@
 
 QString RunObserver::shownSource(int job) const
 {
-    return PrintablePath(sourceOf(job));
+    return printablePath(sourceOf(job));
 }
 
 QString RunObserver::shownTarget(int job) const
 {
-    return PrintablePath(targetOf(job));
+    return printablePath(targetOf(job));
 }
 
 QString RunObserver::failureText(int job) const
 {
     return QStringLiteral("%1: Failed: %2 See %3%4 for details.")
-        .arg(shownSource(job), engine_.state().errorText, PrintablePath(engine_.plan().targetDir),
+        .arg(shownSource(job), engine_.state().errorText, printablePath(engine_.plan().targetDir),
              QString::fromUtf16(EncoderLog::fileName));
 }

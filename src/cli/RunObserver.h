@@ -30,7 +30,7 @@ public:
 protected:
     const QString& sourceOf(int job) const { return engine_.plan().jobs[job].source; }
     QString targetOf(int job) const { return engine_.targetOf(job); }
-    // The same for a line of text (see PrintablePath).
+    // The same for a line of text (see printablePath).
     QString shownSource(int job) const;
     QString shownTarget(int job) const;
     // "<source>: <reason> See <log> for details." for a failed job.

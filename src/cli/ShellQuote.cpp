@@ -12,7 +12,7 @@ bool isPlain(char c)
 
 } // namespace
 
-QByteArray ShellQuote(const QByteArray& argument)
+QByteArray shellQuote(const QByteArray& argument)
 {
     if (!argument.isEmpty() && std::all_of(argument.begin(), argument.end(), isPlain))
         return argument;
@@ -26,13 +26,13 @@ QByteArray ShellQuote(const QByteArray& argument)
     return quoted + '\'';
 }
 
-QByteArray ShellCommand(const QList<QByteArray>& arguments)
+QByteArray shellCommand(const QList<QByteArray>& arguments)
 {
     QByteArray command;
     for (const QByteArray& argument : arguments) {
         if (!command.isEmpty())
             command += ' ';
-        command += ShellQuote(argument);
+        command += shellQuote(argument);
     }
     return command;
 }

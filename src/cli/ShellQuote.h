@@ -7,7 +7,7 @@
 // left bare when it holds only characters no shell treats specially, otherwise in single
 // quotes, with each single quote written as '\''. Nothing inside single quotes is expanded
 // ($(...), `...`, $VAR, globs), and a line break stays part of the word.
-QByteArray ShellQuote(const QByteArray& argument);
+QByteArray shellQuote(const QByteArray& argument);
 
 // The arguments as one shell command line, each quoted and separated by one space.
-QByteArray ShellCommand(const QList<QByteArray>& arguments);
+QByteArray shellCommand(const QList<QByteArray>& arguments);

@@ -14,8 +14,8 @@ using BoolField = std::optional<bool> StoredChoices::*;
 void readKey(SettingsStore& store, const QString& keyPath, QStringList& problems,
              const std::function<void(SettingsKey&)>& read)
 {
-    const std::unique_ptr<SettingsKey> key = store.OpenKey(keyPath, KeyAccess::Read);
-    if (const QString problem = store.TakeStorageProblem(); !problem.isEmpty())
+    const std::unique_ptr<SettingsKey> key = store.openKey(keyPath, KeyAccess::Read);
+    if (const QString problem = store.takeStorageProblem(); !problem.isEmpty())
         problems.append(problem);
     if (key)
         read(*key);
@@ -25,7 +25,7 @@ template <typename Value, typename Read>
 void readValue(const SettingsKey& key, const QString& name, std::optional<Value>& field,
                QStringList& problems, Read readAs)
 {
-    if (!key.ValueExists(name))
+    if (!key.valueExists(name))
         return;
     try {
         field = readAs(key, name);
@@ -39,24 +39,24 @@ void readIntegers(const SettingsKey& key, StoredChoices& choices, QStringList& p
 {
     for (const auto& [name, field] : values)
         readValue(key, name, choices.*field, problems,
-                  [](const SettingsKey& k, const QString& n) { return k.ReadInteger(n); });
+                  [](const SettingsKey& k, const QString& n) { return k.readInteger(n); });
 }
 
 } // namespace
 
-StoredChoices ReadStoredChoices(SettingsStore& store, QStringList& problems)
+StoredChoices readStoredChoices(SettingsStore& store, QStringList& problems)
 {
     using namespace SettingsKeys;
     StoredChoices choices;
     readKey(store, mainKey, problems, [&](SettingsKey& key) {
         readValue(key, targetDir, choices.targetDir, problems,
-                  [](const SettingsKey& k, const QString& n) { return k.ReadString(n); });
+                  [](const SettingsKey& k, const QString& n) { return k.readString(n); });
         const std::pair<const QString&, BoolField> marks[] = {
             {outputVideo, &StoredChoices::outputVideo}, {outputAudio, &StoredChoices::outputAudio},
             {copyVideo, &StoredChoices::copyVideo}, {copyAudio, &StoredChoices::copyAudio}};
         for (const auto& [name, field] : marks)
             readValue(key, name, choices.*field, problems,
-                      [](const SettingsKey& k, const QString& n) { return k.ReadBool(n); });
+                      [](const SettingsKey& k, const QString& n) { return k.readBool(n); });
         readIntegers(key, choices, problems,
                      {{outputFormatIndex, &StoredChoices::formatIndex},
                       {videoCodecIndex, &StoredChoices::videoCodecIndex},

@@ -33,4 +33,4 @@ struct StoredChoices {
 // Reads the choices through keys opened for reading only. Every problem (a damaged file, a
 // value of the wrong type) is added to `problems` as one line; the values it spoils stay
 // empty, so that defaults stand in for them.
-StoredChoices ReadStoredChoices(SettingsStore& store, QStringList& problems);
+StoredChoices readStoredChoices(SettingsStore& store, QStringList& problems);

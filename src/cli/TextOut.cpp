@@ -25,22 +25,22 @@ void writeAll(int fd, QByteArrayView bytes)
 
 } // namespace
 
-void WriteStdout(QByteArrayView bytes)
+void writeStdout(QByteArrayView bytes)
 {
     writeAll(STDOUT_FILENO, bytes);
 }
 
-void WriteStderr(QByteArrayView bytes)
+void writeStderr(QByteArrayView bytes)
 {
     writeAll(STDERR_FILENO, bytes);
 }
 
-void ReportLine(const QString& text)
+void reportLine(const QString& text)
 {
-    WriteStderr(QByteArrayLiteral("pellora-convert: ") + text.toUtf8() + '\n');
+    writeStderr(QByteArrayLiteral("pellora-convert: ") + text.toUtf8() + '\n');
 }
 
-QString PrintablePath(const QString& path)
+QString printablePath(const QString& path)
 {
     QString printable = path;
     for (QChar& c : printable) {
@@ -50,7 +50,7 @@ QString PrintablePath(const QString& path)
     return printable;
 }
 
-QByteArray PathBytes(const QString& path)
+QByteArray pathBytes(const QString& path)
 {
     return QFile::encodeName(path);
 }

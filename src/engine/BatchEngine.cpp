@@ -72,11 +72,11 @@ void BatchEngine::requestStop()
     if (!running_)
         return;
     setPaused(false);
-    state_.RequestStop();
+    state_.requestStop();
     for (const auto& running : active_) {
         running->stopped = true;
         if (!running->encoder->stop())
-            state_.RecordFailure(stopFailedLabel);
+            state_.recordFailure(stopFailedLabel);
     }
     state_.stopIssued = true;
 }
@@ -130,7 +130,7 @@ std::optional<double> BatchEngine::secondsLeft() const
 {
     if (!running_)
         return std::nullopt;
-    return EstimateSecondsLeft(mediaSecondsDone(), state_.totalSeconds, clock_.seconds());
+    return estimateSecondsLeft(mediaSecondsDone(), state_.totalSeconds, clock_.seconds());
 }
 
 double BatchEngine::mediaSecondsDone() const
@@ -162,7 +162,7 @@ void BatchEngine::launch(int job)
     }
     const QString target = claimTarget(job);
     emit jobStarted(job);
-    if (!staging_->isValid() || ClearOldTarget(target, sourceNames_) != TargetClearance::Clear) {
+    if (!staging_->isValid() || clearOldTarget(target, sourceNames_) != TargetClearance::Clear) {
         state_.doneSeconds += file.seconds;
         fail(job);
         return;
@@ -172,9 +172,9 @@ void BatchEngine::launch(int job)
     running->staged = staging_->filePath(target.mid(target.lastIndexOf(u'/') + 1));
     running->encoder = std::make_unique<EncoderJob>();
     EncoderJob* encoder = running->encoder.get();
-    if (!encoder->start(BuildEncoderInvocation(plan_.programDir, file.source, running->staged,
+    if (!encoder->start(buildEncoderInvocation(plan_.programDir, file.source, running->staged,
                                                plan_.options))) {
-        state_.RecordFailure(QStringLiteral("CreateProcess"));
+        state_.recordFailure(QStringLiteral("CreateProcess"));
         state_.doneSeconds += file.seconds;
         fail(job);
         return;
@@ -192,8 +192,8 @@ void BatchEngine::launch(int job)
 // claimed that name already.
 QString BatchEngine::claimTarget(int job)
 {
-    const QString target = FirstFreeTargetPath(
-        TargetPathFor(plan_.targetDir, plan_.jobs[job].source, plan_.extension),
+    const QString target = firstFreeTargetPath(
+        targetPathFor(plan_.targetDir, plan_.jobs[job].source, plan_.extension),
         [this](const QString& path) { return usedTargets_.contains(path.toCaseFolded()); });
     usedTargets_.insert(target.toCaseFolded());
     targets_[job] = target;
@@ -205,8 +205,8 @@ void BatchEngine::handleOutput(Running& running, const QString& text)
     running.writeErrors.scan(text);
     const float seconds = plan_.jobs[running.job].seconds;
     const double othersDone = mediaSecondsDone() - running.reachedSeconds;
-    const ProgressUpdate update = ParseProgress(text, seconds, state_.totalSeconds, float(othersDone));
-    if (const std::optional<float> reached = ReadProgressSeconds(text); reached && seconds > 0)
+    const ProgressUpdate update = parseProgress(text, seconds, state_.totalSeconds, float(othersDone));
+    if (const std::optional<float> reached = readProgressSeconds(text); reached && seconds > 0)
         running.reachedSeconds = std::clamp(*reached, 0.0f, seconds);
     if (update.current && update.overall)
         emit progressChanged(running.job, *update.current, *update.overall);

@@ -28,7 +28,7 @@ struct BatchJob {
 // Everything a run needs, as a plain snapshot taken when it starts.
 struct BatchPlan {
     QString programDir;         // the program folder with the encoder, ending with '/'
-    QString options;            // the encoder's option text (BuildEncoderArguments)
+    QString options;            // the encoder's option text (buildEncoderArguments)
     QString targetDir;          // the existing target folder, ending with '/'
     QString extension;          // the targets' extension
     int simultaneous = 1;       // how many encoders may run at once
@@ -49,7 +49,7 @@ enum class JobOutcome {
 // A conversion run of many files, up to plan.simultaneous encoders at once, driven by the
 // event loop: nothing here waits, except abort(). Each job gets its own target path within
 // the run ("clip (2).mp4" when an earlier job of the run wrote "clip.mp4"); an old file at
-// that path is replaced, but never a listed source (see ClearOldTarget). The encoder
+// that path is replaced, but never a listed source (see clearOldTarget). The encoder
 // writes into a private folder inside the target folder, created exclusively for the run,
 // and its file is renamed into place when it has ended: nothing planted at the target's
 // name can redirect the encoder's writing. All jobs append to one log in the target

@@ -1,6 +1,6 @@
 #include "engine/ConversionTargets.h"
 
-QString TrimTargetFolder(const QString& text)
+QString trimTargetFolder(const QString& text)
 {
     QString folder = text;
     while (folder.endsWith(u'/') || folder.endsWith(u'\\'))
@@ -8,7 +8,7 @@ QString TrimTargetFolder(const QString& text)
     return folder;
 }
 
-QString TargetPathFor(const QString& targetDir, const QString& sourcePath,
+QString targetPathFor(const QString& targetDir, const QString& sourcePath,
                       const QString& extension)
 {
     QString name = sourcePath.mid(sourcePath.lastIndexOf(u'/') + 1);
@@ -18,7 +18,7 @@ QString TargetPathFor(const QString& targetDir, const QString& sourcePath,
     return targetDir + name + u'.' + extension;
 }
 
-QString FirstFreeTargetPath(const QString& target, const std::function<bool(const QString&)>& taken)
+QString firstFreeTargetPath(const QString& target, const std::function<bool(const QString&)>& taken)
 {
     if (!taken(target))
         return target;

@@ -70,7 +70,7 @@ void appendStream(QString& text, const CatalogueNode& section, const StreamChoic
 
 } // namespace
 
-QString BuildEncoderArguments(const PresetCatalogue& catalogue, const EncoderSettings& settings)
+QString buildEncoderArguments(const PresetCatalogue& catalogue, const EncoderSettings& settings)
 {
     QString text = QStringLiteral(" -f  ");
     const CatalogueNode format = catalogue.formatEntry(settings.formatIndex);
@@ -92,14 +92,14 @@ QString BuildEncoderArguments(const PresetCatalogue& catalogue, const EncoderSet
     return text;
 }
 
-QString BuildEncoderCommandLine(const QString& programDir, const QString& source,
+QString buildEncoderCommandLine(const QString& programDir, const QString& source,
                                 const QString& target, const QString& options)
 {
     return programDir + QString::fromUtf16(encoderFileName) + QLatin1String(" -i \"") + source
            + QLatin1String("\" ") + options + QLatin1String(" \"") + target + u'"';
 }
 
-QStringList SplitOptionText(const QString& options)
+QStringList splitOptionText(const QString& options)
 {
     QStringList arguments;
     QString current;
@@ -124,11 +124,11 @@ QStringList SplitOptionText(const QString& options)
     return arguments;
 }
 
-EncoderInvocation BuildEncoderInvocation(const QString& programDir, const QString& source,
+EncoderInvocation buildEncoderInvocation(const QString& programDir, const QString& source,
                                          const QString& target, const QString& options)
 {
     EncoderInvocation invocation;
     invocation.program = programDir + QString::fromUtf16(encoderFileName);
-    invocation.arguments << QStringLiteral("-i") << source << SplitOptionText(options) << target;
+    invocation.arguments << QStringLiteral("-i") << source << splitOptionText(options) << target;
     return invocation;
 }

@@ -13,12 +13,12 @@ inline constexpr char16_t encoderFileName[] = u"Engine.dll";
 // The encoder's option text for the given settings: " -f  ", the format's tag and the
 // options of the format's video and audio sections in the order the sections stand.
 // The text begins and ends with a space. Tags and commands are inserted as they stand.
-QString BuildEncoderArguments(const PresetCatalogue& catalogue, const EncoderSettings& settings);
+QString buildEncoderArguments(const PresetCatalogue& catalogue, const EncoderSettings& settings);
 
 // The whole encoder command line in its one-string form, as it is recorded and shown:
 // programDir (ending with '/') + "Engine.dll -i \"source\" " + options + " \"target\"".
 // Nothing is escaped; the encoder is never started from this string.
-QString BuildEncoderCommandLine(const QString& programDir, const QString& source,
+QString buildEncoderCommandLine(const QString& programDir, const QString& source,
                                 const QString& target, const QString& options);
 
 // The encoder as it is really started: a program path and an argument vector, no shell.
@@ -27,13 +27,13 @@ struct EncoderInvocation {
     QStringList arguments;
 };
 
-// The argument vector that corresponds to BuildEncoderCommandLine: "-i", the source as one
+// The argument vector that corresponds to buildEncoderCommandLine: "-i", the source as one
 // argument, the option text split into arguments, and the target as one argument. Source
 // and target stay whole whatever characters they hold.
-EncoderInvocation BuildEncoderInvocation(const QString& programDir, const QString& source,
+EncoderInvocation buildEncoderInvocation(const QString& programDir, const QString& source,
                                          const QString& target, const QString& options);
 
 // Splits option text the way the encoder's command line is split: runs of blanks (spaces,
 // tabs) separate arguments; a double-quoted stretch belongs to one argument and loses its
 // quotes.
-QStringList SplitOptionText(const QString& options);
+QStringList splitOptionText(const QString& options);

@@ -98,7 +98,7 @@ void EncoderJob::handlePiece(QByteArrayView bytes)
     const qsizetype nul = text.indexOf(QChar(u'\0'));
     if (nul >= 0)
         text.truncate(nul);
-    text = FixLineBreaks(text);
+    text = fixLineBreaks(text);
     unloggedText_ += text;
     writeLog(false);
     emit output(text);

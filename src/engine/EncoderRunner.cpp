@@ -12,13 +12,13 @@ const QString stopFailedLabel = QStringLiteral("Could not stop conversion proces
 
 } // namespace
 
-bool EncoderRunner::RunEncoder(const EncoderInvocation& invocation, RunState& state,
+bool EncoderRunner::runEncoder(const EncoderInvocation& invocation, RunState& state,
                                const ChunkHandler& onChunk)
 {
     aborted_ = false;
     EncoderJob job;
     if (!job.start(invocation)) {
-        state.RecordFailure(QStringLiteral("CreateProcess"));
+        state.recordFailure(QStringLiteral("CreateProcess"));
         return false;
     }
     EncoderLog log(state.targetDir);
@@ -55,7 +55,7 @@ bool EncoderRunner::RunEncoder(const EncoderInvocation& invocation, RunState& st
     return succeeded && !aborted_;
 }
 
-void EncoderRunner::NoticeStop()
+void EncoderRunner::noticeStop()
 {
     serveStopPress();
 }
@@ -65,11 +65,11 @@ void EncoderRunner::serveStopPress()
     if (!job_ || !state_->stopRequested || state_->stopIssued)
         return;
     if (!job_->stop())
-        state_->RecordFailure(stopFailedLabel);
+        state_->recordFailure(stopFailedLabel);
     state_->stopIssued = true; // one press, one termination
 }
 
-void EncoderRunner::AbortJob()
+void EncoderRunner::abortJob()
 {
     if (!job_)
         return;

@@ -27,21 +27,21 @@ public:
     // Runs one job and returns true if and only if the encoder started and ended normally
     // with exit status 0, or was ended by a Stop press of this job (state.stopRequested
     // while state.stopIssued was false; the runner then sets stopIssued). Failures of its
-    // own steps go to state.RecordFailure: "CreateProcess" when the encoder cannot be
+    // own steps go to state.recordFailure: "CreateProcess" when the encoder cannot be
     // started (then nothing is logged), "Could not stop conversion process." when the
     // termination cannot be sent. The log goes to state.targetDir, which ends with '/'.
-    bool RunEncoder(const EncoderInvocation& invocation, RunState& state,
+    bool runEncoder(const EncoderInvocation& invocation, RunState& state,
                     const ChunkHandler& onChunk);
 
     bool isRunning() const { return job_ != nullptr; }
 
     // Acts on a Stop press (state.stopRequested) at once rather than at the next poll cycle.
-    void NoticeStop();
+    void noticeStop();
 
-    // Ends the running job at once and waits for it. RunEncoder then returns false and
+    // Ends the running job at once and waits for it. runEncoder then returns false and
     // wasAborted() is true until the next job. Does nothing when no job runs. A job whose
     // event loop is ended from outside (the application quitting) is aborted the same way.
-    void AbortJob();
+    void abortJob();
     bool wasAborted() const { return aborted_; }
 
 private:

@@ -1,6 +1,6 @@
 #include "engine/LineBreaks.h"
 
-QString FixLineBreaks(const QString& text)
+QString fixLineBreaks(const QString& text)
 {
     QString fixed;
     fixed.reserve(text.size() + text.count(u'\r'));

@@ -6,4 +6,4 @@
 // return ends the text or is followed by anything else. Lone line feeds stay as they are.
 // The encoder ends its progress lines with a bare carriage return; in the log each report
 // then becomes a line of its own.
-QString FixLineBreaks(const QString& text);
+QString fixLineBreaks(const QString& text);

@@ -53,7 +53,7 @@ std::optional<int> barPosition(double percentage)
 
 } // namespace
 
-std::optional<float> ReadProgressSeconds(QStringView chunk)
+std::optional<float> readProgressSeconds(QStringView chunk)
 {
     static const QString marker = QStringLiteral("time=");
     const qsizetype at = chunk.indexOf(marker);
@@ -71,12 +71,12 @@ std::optional<float> ReadProgressSeconds(QStringView chunk)
     return float(*position);
 }
 
-ProgressUpdate ParseProgress(QStringView chunk, float curSeconds, float totalSeconds,
+ProgressUpdate parseProgress(QStringView chunk, float curSeconds, float totalSeconds,
                              float doneSeconds)
 {
     if (curSeconds == 0 || totalSeconds == 0)
         return {};
-    const std::optional<float> seconds = ReadProgressSeconds(chunk);
+    const std::optional<float> seconds = readProgressSeconds(chunk);
     if (!seconds)
         return {};
     ProgressUpdate update;
@@ -86,7 +86,7 @@ ProgressUpdate ParseProgress(QStringView chunk, float curSeconds, float totalSec
     return update;
 }
 
-std::optional<float> DurationToSeconds(const QString& text)
+std::optional<float> durationToSeconds(const QString& text)
 {
     static const QRegularExpression duration(QRegularExpression::anchoredPattern(
         QStringLiteral(R"(([0-9]{1,2}):([0-9]{1,2}):([0-9]{1,2}))")));

@@ -15,14 +15,14 @@ struct RunState {
     float doneSeconds = 0;      // sum of the durations of the rows already handled
 
     // Stop pressed: the job in progress terminates its encoder at its next poll cycle.
-    void RequestStop()
+    void requestStop()
     {
         stopRequested = true;
         stopIssued = false;
     }
 
     // Notes a failed step; the text reaches the user in the run's final report.
-    void RecordFailure(const QString& label)
+    void recordFailure(const QString& label)
     {
         errorText = QStringLiteral("Failed: ") + label;
         hadErrors = true;

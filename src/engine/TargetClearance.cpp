@@ -84,7 +84,7 @@ QStringList SourceNames::candidatesFor(const QString& target) const
     return byFoldedName_.values(foldedFileName(target));
 }
 
-TargetClearance ClearOldTarget(const QString& target, const SourceNames& sources)
+TargetClearance clearOldTarget(const QString& target, const SourceNames& sources)
 {
     struct stat info {};
     if (!lexists(QFile::encodeName(target), info))

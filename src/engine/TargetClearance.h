@@ -10,7 +10,7 @@
 // and a bind mount shows one folder at two paths. Neither comparing paths nor comparing
 // device and inode numbers settles it (exFAT through FUSE gives each spelling its own inode
 // number), so the candidates are the sources whose name, or whose resolved name, equals the
-// target's name ignoring case; ClearOldTarget then asks the file system itself.
+// target's name ignoring case; clearOldTarget then asks the file system itself.
 // A source reached through a link to a file is a candidate under the link's own name and the
 // file's; the file system test then watches the link's name in its folder.
 class SourceNames {
@@ -34,4 +34,4 @@ enum class TargetClearance {
 // temporary name first. If a candidate source stopped resolving then, the target was that
 // source: it is moved back under the source's own name and nothing is deleted. Otherwise
 // the moved-aside file is deleted. Holds on every file system, whatever its case rules.
-TargetClearance ClearOldTarget(const QString& target, const SourceNames& sources);
+TargetClearance clearOldTarget(const QString& target, const SourceNames& sources);

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-std::optional<double> EstimateSecondsLeft(double mediaDone, double mediaTotal,
+std::optional<double> estimateSecondsLeft(double mediaDone, double mediaTotal,
                                           double convertingSeconds)
 {
     constexpr double longestEstimate = 24 * 3600;
@@ -14,7 +14,7 @@ std::optional<double> EstimateSecondsLeft(double mediaDone, double mediaTotal,
     return left;
 }
 
-QString TimeLeftText(double seconds)
+QString timeLeftText(double seconds)
 {
     const qint64 whole = std::llround(std::max(seconds, 0.0));
     const qint64 hours = whole / 3600;

@@ -46,7 +46,7 @@ private:
 
 } // namespace
 
-QStringList LocalPathsOfUrls(const QList<QUrl>& urls)
+QStringList localPathsOfUrls(const QList<QUrl>& urls)
 {
     QStringList paths;
     for (QUrl url : urls) {
@@ -59,7 +59,7 @@ QStringList LocalPathsOfUrls(const QList<QUrl>& urls)
     return paths;
 }
 
-std::vector<DroppedFile> ExpandDroppedPaths(const QStringList& paths, std::stop_token stop)
+std::vector<DroppedFile> expandDroppedPaths(const QStringList& paths, std::stop_token stop)
 {
     std::vector<DroppedFile> files;
     FolderWalk walk(files, stop);

@@ -17,7 +17,7 @@ struct DroppedFile {
 
 // The local files among dropped URLs, in their order; other URLs (web addresses, remote
 // shares that are not mounted) cannot be probed and are left out.
-QStringList LocalPathsOfUrls(const QList<QUrl>& urls);
+QStringList localPathsOfUrls(const QList<QUrl>& urls);
 
 // Expands dropped paths into the files to add, in order: a dropped file stands for itself
 // (whatever it is, so that a FIFO or a broken link is refused like Add refuses it), a
@@ -26,4 +26,4 @@ QStringList LocalPathsOfUrls(const QList<QUrl>& urls);
 // each folder is walked once (known by device and inode), so a link loop or a link back to
 // an ancestor ends. Stops early, with what it has, when a stop is requested. Safe to call
 // from a worker thread.
-std::vector<DroppedFile> ExpandDroppedPaths(const QStringList& paths, std::stop_token stop = {});
+std::vector<DroppedFile> expandDroppedPaths(const QStringList& paths, std::stop_token stop = {});

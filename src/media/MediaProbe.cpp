@@ -46,13 +46,13 @@ QString twoDigits(std::int64_t value)
 
 } // namespace
 
-std::optional<MediaRowTexts> ProbeMedia(const QString& path, const MediaProber& inspector,
+std::optional<MediaRowTexts> probeMedia(const QString& path, const MediaProber& inspector,
                                         std::stop_token stop)
 {
     const QFileInfo file(path);
     if (!file.exists() || file.isDir())
         return std::nullopt;
-    const std::int64_t size = FileSizeOnDisk(path);
+    const std::int64_t size = fileSizeOnDisk(path);
 
     const std::optional<std::vector<StreamInfo>> streams = inspector.inspect(path, std::move(stop));
     if (!streams)
@@ -61,10 +61,10 @@ std::optional<MediaRowTexts> ProbeMedia(const QString& path, const MediaProber& 
     if (summary.videoStreams == 0 && summary.audioStreams == 0)
         return std::nullopt;
     return MediaRowTexts{path, QString::number(size), yesNo(summary.videoStreams),
-                         yesNo(summary.audioStreams), DurationText(summary.longestLength)};
+                         yesNo(summary.audioStreams), durationText(summary.longestLength)};
 }
 
-std::int64_t FileSizeOnDisk(const QString& path)
+std::int64_t fileSizeOnDisk(const QString& path)
 {
     struct stat status {};
     if (::stat(QFile::encodeName(path).constData(), &status) != 0)
@@ -72,7 +72,7 @@ std::int64_t FileSizeOnDisk(const QString& path)
     return status.st_size;
 }
 
-QString DurationText(double seconds)
+QString durationText(double seconds)
 {
     // Lengths come from the inspector; anything not a sane count of seconds shows as 0
     // rather than overflowing the conversion to an integer.
@@ -83,13 +83,13 @@ QString DurationText(double seconds)
            + QLatin1Char(':') + twoDigits(whole % 60);
 }
 
-QString CanonicalPath(const QString& path)
+QString canonicalPath(const QString& path)
 {
     const QString canonical = QFileInfo(path).canonicalFilePath();
     return canonical.isEmpty() ? QDir::cleanPath(QFileInfo(path).absoluteFilePath()) : canonical;
 }
 
-bool IsSameFile(const QString& first, const QString& second)
+bool isSameFile(const QString& first, const QString& second)
 {
-    return CanonicalPath(first) == CanonicalPath(second);
+    return canonicalPath(first) == canonicalPath(second);
 }

@@ -17,20 +17,20 @@ using MediaRowTexts = std::array<QString, 5>;
 // returns its row texts. A file counts as media when the inspector finds at least one video
 // or audio stream in it. Nothing when the file is missing, cannot be opened as media or has
 // neither video nor audio. Safe to call from a worker thread.
-std::optional<MediaRowTexts> ProbeMedia(const QString& path, const MediaProber& inspector,
+std::optional<MediaRowTexts> probeMedia(const QString& path, const MediaProber& inspector,
                                         std::stop_token stop = {});
 
 // The file's size from the file system; -1 when it cannot be looked up.
-std::int64_t FileSizeOnDisk(const QString& path);
+std::int64_t fileSizeOnDisk(const QString& path);
 
 // seconds truncated toward zero to whole seconds, as "%.2d:%.2d:%.2d" of hours, minutes and
 // seconds; hours do not wrap (360005 s is "100:00:05").
-QString DurationText(double seconds);
+QString durationText(double seconds);
 
 // The path that names the same file as path with links, "." and ".." resolved; for a path
 // that does not exist (any more), its cleaned absolute form.
-QString CanonicalPath(const QString& path);
+QString canonicalPath(const QString& path);
 
 // Whether two paths name the same file: equal canonical paths, compared case-sensitively as
 // the file system compares names.
-bool IsSameFile(const QString& first, const QString& second);
+bool isSameFile(const QString& first, const QString& second);

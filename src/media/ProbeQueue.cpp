@@ -23,7 +23,7 @@ void ProbeQueue::probeAll(std::stop_token stop)
     for (const QString& path : paths_) {
         if (stop.stop_requested())
             return;
-        ProbeOutcome outcome{CanonicalPath(path), ProbeMedia(path, inspector_, stop)};
+        ProbeOutcome outcome{canonicalPath(path), probeMedia(path, inspector_, stop)};
         {
             const std::lock_guard lock(mutex_);
             ready_.push_back(std::move(outcome));

@@ -1,6 +1,6 @@
 #include "platform/DefaultTargetFolder.h"
 
-std::optional<QString> DefaultTargetFolder(const StandardFolderLookup& lookup)
+std::optional<QString> defaultTargetFolder(const StandardFolderLookup& lookup)
 {
     for (const auto location : {QStandardPaths::MoviesLocation, QStandardPaths::DocumentsLocation})
         if (QString folder = lookup(location); !folder.isEmpty())

@@ -12,5 +12,5 @@ using StandardFolderLookup = std::function<QString(QStandardPaths::StandardLocat
 // The target folder to offer when none is stored, in the window and in the terminal program
 // alike: the user's video folder, else the documents folder; nothing when neither is known
 // (the window's field then keeps its text).
-std::optional<QString> DefaultTargetFolder(
+std::optional<QString> defaultTargetFolder(
     const StandardFolderLookup& lookup = &QStandardPaths::writableLocation);

@@ -7,7 +7,7 @@
 #include <QDBusMessage>
 #include <QVariantMap>
 
-void SendDesktopNotification(const QString& summary, const QString& body)
+void sendDesktopNotification(const QString& summary, const QString& body)
 {
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected())
@@ -17,7 +17,7 @@ void SendDesktopNotification(const QString& summary, const QString& body)
         QStringLiteral("org.freedesktop.Notifications"), QStringLiteral("Notify"));
     const QVariantMap hints{{QStringLiteral("desktop-entry"), kDesktopEntryId}};
     constexpr int kServerDefaultTimeout = -1;
-    call << ProgramTitle() << 0u << kDesktopEntryId << summary << body
+    call << programTitle() << 0u << kDesktopEntryId << summary << body
          << QStringList() << hints << kServerDefaultTimeout;
     bus.send(call);
 }

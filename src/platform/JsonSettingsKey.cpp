@@ -52,7 +52,7 @@ QJsonObject JsonSettingsKey::keyObject() const
     return node;
 }
 
-bool JsonSettingsKey::ValueExists(const QString& name) const
+bool JsonSettingsKey::valueExists(const QString& name) const
 {
     // An object member is a subkey, not a value.
     const QJsonValue value = keyObject().value(name);
@@ -61,12 +61,12 @@ bool JsonSettingsKey::ValueExists(const QString& name) const
 
 QJsonValue JsonSettingsKey::existingValue(const QString& name) const
 {
-    if (!ValueExists(name))
+    if (!valueExists(name))
         throw SettingsError(name, QStringLiteral("Value '%1' does not exist").arg(name));
     return keyObject().value(name);
 }
 
-QString JsonSettingsKey::ReadString(const QString& name) const
+QString JsonSettingsKey::readString(const QString& name) const
 {
     const QJsonValue value = existingValue(name);
     if (!value.isString())
@@ -74,7 +74,7 @@ QString JsonSettingsKey::ReadString(const QString& name) const
     return value.toString();
 }
 
-int JsonSettingsKey::ReadInteger(const QString& name) const
+int JsonSettingsKey::readInteger(const QString& name) const
 {
     // The JSON reader keeps integral numbers (also 1.0 or 1e3) as integers; any other
     // number, and an integer beyond the signed 32-bit range, is of another type.
@@ -87,12 +87,12 @@ int JsonSettingsKey::ReadInteger(const QString& name) const
     return static_cast<int>(wide);
 }
 
-void JsonSettingsKey::WriteString(const QString& name, const QString& value)
+void JsonSettingsKey::writeString(const QString& name, const QString& value)
 {
     write(name, value);
 }
 
-void JsonSettingsKey::WriteInteger(const QString& name, int value)
+void JsonSettingsKey::writeInteger(const QString& name, int value)
 {
     write(name, value);
 }

@@ -19,11 +19,11 @@ public:
 
     JsonSettingsKey(QString filePath, QJsonObject root, QStringList keyPath, Options options);
 
-    bool ValueExists(const QString& name) const override;
-    QString ReadString(const QString& name) const override;
-    int ReadInteger(const QString& name) const override;
-    void WriteString(const QString& name, const QString& value) override;
-    void WriteInteger(const QString& name, int value) override;
+    bool valueExists(const QString& name) const override;
+    QString readString(const QString& name) const override;
+    int readInteger(const QString& name) const override;
+    void writeString(const QString& name, const QString& value) override;
+    void writeInteger(const QString& name, int value) override;
 
 private:
     QJsonObject keyObject() const;

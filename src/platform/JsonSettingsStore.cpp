@@ -79,7 +79,7 @@ QString JsonSettingsStore::userFilePath()
     return configHome + QStringLiteral("/pellora/settings.json");
 }
 
-std::unique_ptr<SettingsKey> JsonSettingsStore::OpenKey(const QString& keyPath, KeyAccess access)
+std::unique_ptr<SettingsKey> JsonSettingsStore::openKey(const QString& keyPath, KeyAccess access)
 {
     const QStringList pathParts = keyPath.split(QLatin1Char('\\'), Qt::SkipEmptyParts);
     std::optional<ReadResult> read = readTree(filePath_, maxFileBytes);
@@ -132,7 +132,7 @@ bool JsonSettingsStore::setAsideDamagedFile(const QString& reason)
     return setAside;
 }
 
-QString JsonSettingsStore::TakeStorageProblem()
+QString JsonSettingsStore::takeStorageProblem()
 {
     return std::exchange(pendingProblem_, QString());
 }

@@ -12,7 +12,7 @@
 // either the old or the new complete document, never half-written or empty. A file that
 // cannot be parsed as the tree (not JSON, or a key that is not an object) is renamed to
 // "<file>.bad" before anything can overwrite it, reported once through
-// TakeStorageProblem(), and treated as empty, so that the program starts with defaults.
+// takeStorageProblem(), and treated as empty, so that the program starts with defaults.
 //
 // A store opened as ReadOnly (the terminal program, which must never change what the window
 // keeps) leaves a damaged file where it is and only reports it; its keys refuse writes.
@@ -37,8 +37,8 @@ public:
 
     const QString& filePath() const { return filePath_; }
 
-    std::unique_ptr<SettingsKey> OpenKey(const QString& keyPath, KeyAccess access) override;
-    QString TakeStorageProblem() override;
+    std::unique_ptr<SettingsKey> openKey(const QString& keyPath, KeyAccess access) override;
+    QString takeStorageProblem() override;
 
 private:
     // Sets a damaged file aside; true when it is out of the way.

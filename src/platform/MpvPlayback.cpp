@@ -62,12 +62,12 @@ PlaybackTime fromSeconds(double seconds)
 
 } // namespace
 
-QString DefaultPlayerLibrary()
+QString defaultPlayerLibrary()
 {
     return MpvLibrary::defaultFileName();
 }
 
-std::unique_ptr<Playback> CreatePlayback(std::function<void()> notify,
+std::unique_ptr<Playback> createPlayback(std::function<void()> notify,
                                          const QString& libraryFileName)
 {
     return MpvPlayback::create(std::move(notify), libraryFileName);

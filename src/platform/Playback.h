@@ -66,9 +66,9 @@ public:
 };
 
 // The file name of the player library the program uses.
-QString DefaultPlayerLibrary();
+QString defaultPlayerLibrary();
 
 // Creates the system's player from the player library of that file name, which is loaded
 // on the first call (null when the library is missing or the player cannot be created).
-std::unique_ptr<Playback> CreatePlayback(std::function<void()> notify,
+std::unique_ptr<Playback> createPlayback(std::function<void()> notify,
                                          const QString& libraryFileName);

@@ -5,7 +5,7 @@
 // The program's name as the user sees it: the main window's title and the caption of the
 // standard error box. It is deliberately not the application's display name, which Qt would
 // append to the caption of every window and message box, cutting off their own captions.
-inline QString ProgramTitle()
+inline QString programTitle()
 {
     return QStringLiteral("Pellora Media Converter");
 }

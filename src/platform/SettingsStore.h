@@ -30,14 +30,14 @@ public:
     virtual ~SettingsKey() = default;
 
     // True when a value of that name exists, whatever its type.
-    virtual bool ValueExists(const QString& name) const = 0;
-    virtual QString ReadString(const QString& name) const = 0;
-    virtual int ReadInteger(const QString& name) const = 0;
-    bool ReadBool(const QString& name) const { return ReadInteger(name) != 0; }
+    virtual bool valueExists(const QString& name) const = 0;
+    virtual QString readString(const QString& name) const = 0;
+    virtual int readInteger(const QString& name) const = 0;
+    bool readBool(const QString& name) const { return readInteger(name) != 0; }
 
-    virtual void WriteString(const QString& name, const QString& value) = 0;
-    virtual void WriteInteger(const QString& name, int value) = 0;
-    void WriteBool(const QString& name, bool value) { WriteInteger(name, value ? 1 : 0); }
+    virtual void writeString(const QString& name, const QString& value) = 0;
+    virtual void writeInteger(const QString& name, int value) = 0;
+    void writeBool(const QString& name, bool value) { writeInteger(name, value ? 1 : 0); }
 };
 
 enum class KeyAccess { Read, ReadWrite };
@@ -50,10 +50,10 @@ public:
 
     // Opens the key, creating it and its parents when missing; null when the store cannot
     // be opened at all. Never throws.
-    virtual std::unique_ptr<SettingsKey> OpenKey(const QString& keyPath, KeyAccess access) = 0;
+    virtual std::unique_ptr<SettingsKey> openKey(const QString& keyPath, KeyAccess access) = 0;
 
     // A problem with the storage found while opening a key (for example a damaged file
     // that was set aside), to be shown to the user; each problem is handed out once, later
     // calls return an empty text.
-    virtual QString TakeStorageProblem() = 0;
+    virtual QString takeStorageProblem() = 0;
 };

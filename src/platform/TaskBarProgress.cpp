@@ -26,12 +26,12 @@ void sendUpdate(double fraction, bool visible)
 
 } // namespace
 
-void ShowTaskBarProgress(double fraction)
+void showTaskBarProgress(double fraction)
 {
     sendUpdate(std::clamp(fraction, 0.0, 1.0), true);
 }
 
-void HideTaskBarProgress()
+void hideTaskBarProgress()
 {
     sendUpdate(0.0, false);
 }

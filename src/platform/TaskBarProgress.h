@@ -6,5 +6,5 @@
 // listen (or a missing bus) simply shows nothing. The bus is reached at the first signal.
 
 // fraction from 0 to 1.
-void ShowTaskBarProgress(double fraction);
-void HideTaskBarProgress();
+void showTaskBarProgress(double fraction);
+void hideTaskBarProgress();

@@ -27,7 +27,7 @@ const QString& sectionName(StreamSection stream)
                                           : CatalogueSection::audioCodecs;
 }
 
-QStringList EntryNames(const CatalogueNode& node)
+QStringList entryNames(const CatalogueNode& node)
 {
     QStringList names;
     node.forEachChild([&names](const CatalogueNode& child) {
@@ -42,12 +42,12 @@ QStringList formatNames(const PresetCatalogue& catalogue)
     const CatalogueNode root = catalogue.rootElement();
     if (root.name() != QLatin1String("presets"))
         return {};
-    return EntryNames(root);
+    return entryNames(root);
 }
 
 QStringList extensionNames(const PresetCatalogue& catalogue, int formatIndex)
 {
-    return EntryNames(formatSection(catalogue.formatEntry(formatIndex), CatalogueSection::extensions));
+    return entryNames(formatSection(catalogue.formatEntry(formatIndex), CatalogueSection::extensions));
 }
 
 bool hasStreamSection(const PresetCatalogue& catalogue, int formatIndex, StreamSection stream)
@@ -57,7 +57,7 @@ bool hasStreamSection(const PresetCatalogue& catalogue, int formatIndex, StreamS
 
 QStringList codecNames(const PresetCatalogue& catalogue, int formatIndex, StreamSection stream)
 {
-    return EntryNames(formatSection(catalogue.formatEntry(formatIndex), sectionName(stream)));
+    return entryNames(formatSection(catalogue.formatEntry(formatIndex), sectionName(stream)));
 }
 
 QStringList qualityNames(const PresetCatalogue& catalogue, int formatIndex, StreamSection stream,
@@ -70,7 +70,7 @@ QStringList qualityNames(const PresetCatalogue& catalogue, int formatIndex, Stre
         if (const CatalogueNode candidate = section.child(codecIndex); !candidate.isNull())
             codec = candidate;
     });
-    QStringList names = EntryNames(codec);
+    QStringList names = entryNames(codec);
     if (names.isEmpty())
         names.append(customQualityEntry);
     return names;

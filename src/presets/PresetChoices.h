@@ -60,4 +60,4 @@ QStringList qualityNames(const PresetCatalogue& catalogue, int formatIndex, Stre
                          int codecIndex);
 
 // The entries of a list filled from node's children.
-QStringList EntryNames(const CatalogueNode& node);
+QStringList entryNames(const CatalogueNode& node);

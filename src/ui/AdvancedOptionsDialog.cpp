@@ -136,10 +136,10 @@ void AdvancedOptionsDialog::FormCreate()
     UseSettingsKey(store_, dialogs_, parentWidget(), keyPath_, KeyAccess::Read,
                    [this](SettingsKey& key) {
                        for (const StoredComboBox& stored : storedComboBoxes_)
-                           if (key.ValueExists(stored.valueName))
-                               stored.comboBox->setCurrentIndex(key.ReadInteger(stored.valueName));
-                       if (key.ValueExists(bitrateName_))
-                           bitrate_->setValue(key.ReadInteger(bitrateName_));
+                           if (key.valueExists(stored.valueName))
+                               stored.comboBox->setCurrentIndex(key.readInteger(stored.valueName));
+                       if (key.valueExists(bitrateName_))
+                           bitrate_->setValue(key.readInteger(bitrateName_));
                    });
 }
 
@@ -148,7 +148,7 @@ void AdvancedOptionsDialog::FormDestroy()
     UseSettingsKey(store_, dialogs_, parentWidget(), keyPath_, KeyAccess::ReadWrite,
                    [this](SettingsKey& key) {
                        for (const StoredComboBox& stored : storedComboBoxes_)
-                           key.WriteInteger(stored.valueName, stored.comboBox->currentIndex());
-                       key.WriteInteger(bitrateName_, bitrate_->value());
+                           key.writeInteger(stored.valueName, stored.comboBox->currentIndex());
+                       key.writeInteger(bitrateName_, bitrate_->value());
                    });
 }

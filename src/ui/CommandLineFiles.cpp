@@ -25,7 +25,7 @@ QStringList FilesFromCommandLine(const QStringList& arguments, const QString& wo
         if (argument.isEmpty())
             continue;
         if (looksLikeUrl(argument))
-            files << LocalPathsOfUrls({QUrl(argument)});
+            files << localPathsOfUrls({QUrl(argument)});
         else
             files << QDir::cleanPath(folder.absoluteFilePath(argument));
     }

@@ -10,9 +10,9 @@ void RunGuarded(UserDialogs& dialogs, QWidget* owner, const std::function<void()
     try {
         handler();
     } catch (const std::exception& error) {
-        dialogs.showError(owner, ProgramTitle(),
+        dialogs.showError(owner, programTitle(),
                           QString::fromUtf8(error.what()));
     } catch (...) {
-        dialogs.showError(owner, ProgramTitle(), QString());
+        dialogs.showError(owner, programTitle(), QString());
     }
 }

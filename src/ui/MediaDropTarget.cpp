@@ -37,7 +37,7 @@ bool MediaDropTarget::accepts(const QDropEvent& event) const
 {
     const QMimeData* data = event.mimeData();
     return data && data->hasUrls() && readingAction(event.possibleActions())
-           && !LocalPathsOfUrls(data->urls()).isEmpty() && !isRunActive_();
+           && !localPathsOfUrls(data->urls()).isEmpty() && !isRunActive_();
 }
 
 void MediaDropTarget::answer(QDropEvent& event) const
@@ -62,7 +62,7 @@ bool MediaDropTarget::eventFilter(QObject*, QEvent* event)
         answer(*drop);
         if (!drop->isAccepted())
             return true;
-        const QStringList paths = LocalPathsOfUrls(drop->mimeData()->urls());
+        const QStringList paths = localPathsOfUrls(drop->mimeData()->urls());
         QTimer::singleShot(0, this, [this, paths] { dropped_(paths); });
         return true;
     }

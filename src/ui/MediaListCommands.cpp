@@ -29,7 +29,7 @@ QSet<QString> listedFiles(const MediaGrid& grid)
     for (int row = 1; row < grid.RowCount(); ++row) {
         const QString path = grid.Cell(MediaGrid::FileName, row);
         if (!path.isEmpty())
-            listed.insert(CanonicalPath(path));
+            listed.insert(canonicalPath(path));
     }
     return listed;
 }
@@ -68,7 +68,7 @@ std::optional<std::vector<DroppedFile>> expandWhileWindowPaints(QWidget* owner,
     dialog.setMinimumDuration(kShowWalkProgressAfterMs);
     dialog.setValue(0); // starts the dialog's clock
     std::jthread walker([&](std::stop_token stop) {
-        files = ExpandDroppedPaths(paths, stop);
+        files = expandDroppedPaths(paths, stop);
         // A quit posted before exec() starts is delivered by exec() and ends it.
         QMetaObject::invokeMethod(&waiting, &QEventLoop::quit, Qt::QueuedConnection);
     });

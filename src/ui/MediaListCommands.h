@@ -31,7 +31,7 @@ int AddFiles(MediaGrid& grid, UserDialogs& dialogs, QWidget* owner, const QStrin
 
 // Adds files and folders dropped on the list (or given on the command line) as AddFiles
 // adds chosen files, with two differences: a dropped folder stands for the files beneath it
-// (see ExpandDroppedPaths; the walk runs on a worker thread while the window repaints, and
+// (see expandDroppedPaths; the walk runs on a worker thread while the window repaints, and
 // one that takes longer than a moment can be cancelled, which adds nothing), and
 // the non-media files found in folders get no box each but one message at the end that
 // counts them. Returns the number of rows added.

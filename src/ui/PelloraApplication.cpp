@@ -8,7 +8,7 @@ PelloraApplication::PelloraApplication(int& argc, char** argv, UserDialogs& dial
     : QApplication(argc, argv), dialogs_(dialogs)
 {
     setApplicationName(QStringLiteral("pellora-media-converter"));
-    // No display name: Qt would append it to every window's caption (see ProgramTitle()).
+    // No display name: Qt would append it to every window's caption (see programTitle()).
     setApplicationVersion(QLatin1String(pelloraVersion));
     // Lets the desktop match the window (a Wayland app id, say) to the installed entry.
     setDesktopFileName(kDesktopEntryId);

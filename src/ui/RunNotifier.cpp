@@ -48,7 +48,7 @@ void RunNotifier::progressChanged(double fraction)
     if (percent == shownPercent_)
         return;
     shownPercent_ = percent;
-    ShowTaskBarProgress(percent / 100.0);
+    showTaskBarProgress(percent / 100.0);
 }
 
 void RunNotifier::runEnded(RunOutcome outcome, int convertedCount)
@@ -56,8 +56,8 @@ void RunNotifier::runEnded(RunOutcome outcome, int convertedCount)
     if (!running_)
         return;
     running_ = false;
-    HideTaskBarProgress();
+    hideTaskBarProgress();
     if (outcome == RunOutcome::Abandoned || (window_ && window_->isActiveWindow()))
         return;
-    SendDesktopNotification(summaryText(outcome), convertedText(convertedCount));
+    sendDesktopNotification(summaryText(outcome), convertedText(convertedCount));
 }

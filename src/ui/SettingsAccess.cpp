@@ -7,7 +7,7 @@ namespace {
 
 void showStandardError(UserDialogs& dialogs, QWidget* owner, const QString& text)
 {
-    dialogs.showError(owner, ProgramTitle(), text);
+    dialogs.showError(owner, programTitle(), text);
 }
 
 } // namespace
@@ -16,8 +16,8 @@ void UseSettingsKey(SettingsStore& store, UserDialogs& dialogs, QWidget* owner,
                     const QString& keyPath, KeyAccess access,
                     const std::function<void(SettingsKey&)>& work)
 {
-    const std::unique_ptr<SettingsKey> key = store.OpenKey(keyPath, access);
-    if (const QString problem = store.TakeStorageProblem(); !problem.isEmpty())
+    const std::unique_ptr<SettingsKey> key = store.openKey(keyPath, access);
+    if (const QString problem = store.takeStorageProblem(); !problem.isEmpty())
         showStandardError(dialogs, owner, problem);
     if (!key)
         return;

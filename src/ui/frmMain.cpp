@@ -36,7 +36,7 @@ TfrmMain::TfrmMain(const MainWindowContext& context, QWidget* parent)
 {
     ExposeMainWindowsAsWindows();
     setObjectName(QStringLiteral("frmMain"));
-    setWindowTitle(ProgramTitle());
+    setWindowTitle(programTitle());
     setAccessibleName(windowTitle());
     setWindowIcon(QIcon(pictures::windowIcon()));
     CreateControls();

@@ -43,7 +43,7 @@ struct MainWindowContext {
     SettingsStore* store = nullptr;
     // The player library, loaded when a preview first opens; where it cannot be loaded the
     // preview keeps its placeholder and the rest of the window works as usual.
-    QString playerLibrary = DefaultPlayerLibrary();
+    QString playerLibrary = defaultPlayerLibrary();
 };
 
 // The main window: the media list, the settings panel, the preview and the progress panel.
@@ -99,7 +99,7 @@ public:
     void ConvertAll();
     void FinishRun();
     EncoderSettings CurrentEncoderSettings() const;
-    QString BuildEncoderArguments() const;
+    QString buildEncoderArguments() const;
     bool isConverting() const { return busy_; }
     const RunState& runState() const { return batch_.state(); }
 

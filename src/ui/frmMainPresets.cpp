@@ -40,7 +40,7 @@ void TfrmMain::FillComboFromNode(const CatalogueNode& node, QComboBox* combo)
     if (node.isNull() || !combo)
         return;
     combo->clear();
-    combo->addItems(EntryNames(node));
+    combo->addItems(entryNames(node));
 }
 
 void TfrmMain::FillQualityCombo(int formatPosition, const QString& sectionName, QComboBox* combo,

@@ -60,7 +60,7 @@ void TfrmMain::ConnectPreviewHandlers()
 void TfrmMain::OpenPreview(const QString& path)
 {
     previewFileName_ = path;
-    previewPlayer_ = CreatePlayback(
+    previewPlayer_ = createPlayback(
         [this] { QCoreApplication::postEvent(this, new QEvent(WM_PREVIEW_NOTIFY)); },
         context_.playerLibrary);
     if (!previewPlayer_ || !SetupVideoRenderer() || !previewPlayer_->open(previewFileName_)) {

@@ -62,9 +62,9 @@ EncoderSettings TfrmMain::CurrentEncoderSettings() const
     return settings;
 }
 
-QString TfrmMain::BuildEncoderArguments() const
+QString TfrmMain::buildEncoderArguments() const
 {
-    return ::BuildEncoderArguments(presetDoc_, CurrentEncoderSettings());
+    return ::buildEncoderArguments(presetDoc_, CurrentEncoderSettings());
 }
 
 void TfrmMain::btnStartClick()
@@ -98,7 +98,7 @@ void TfrmMain::ConvertAll()
 {
     prgCur->setValue(0);
     prgFul->setValue(0);
-    const QString folder = TrimTargetFolder(edTarget->text());
+    const QString folder = trimTargetFolder(edTarget->text());
     if (folder.isEmpty()) {
         dialogs().showMessage(this, QStringLiteral("Warning"),
                               QStringLiteral("No target folder is set.\n\rChoose the folder for the "
@@ -112,13 +112,13 @@ void TfrmMain::ConvertAll()
 
     BatchPlan plan;
     plan.programDir = programDir();
-    plan.options = BuildEncoderArguments();
+    plan.options = buildEncoderArguments();
     plan.targetDir = folder + u'/';
     plan.extension = cbExt->currentText();
     plan.simultaneous = edSimultaneous->value();
     for (int row = 1; row < sgMedia->RowCount(); ++row) {
         const QString source = sgMedia->Cell(MediaGrid::FileName, row);
-        plan.jobs.append({source, DurationToSeconds(sgMedia->Cell(MediaGrid::Duration, row)).value_or(0)});
+        plan.jobs.append({source, durationToSeconds(sgMedia->Cell(MediaGrid::Duration, row)).value_or(0)});
         plan.listedSources.append(source);
     }
     runningJobs_.clear();
@@ -136,7 +136,7 @@ void TfrmMain::batchJobStarted(int job)
 void TfrmMain::batchProgressChanged(int job, int jobPercent, int runPercent)
 {
     if (job == shownJob_)
-        prgCur->setValue(ShownBarPosition(jobPercent));
+        prgCur->setValue(shownBarPosition(jobPercent));
     ShowOverallProgress(runPercent);
 }
 
@@ -173,11 +173,11 @@ int TfrmMain::RowOfJob(int job) const
 void TfrmMain::ShowOverallProgress(int percent)
 {
     if (percent >= 0) {
-        prgFul->setValue(ShownBarPosition(percent));
-        runNotifier_.progressChanged(ShownBarPosition(percent) / 100.0);
+        prgFul->setValue(shownBarPosition(percent));
+        runNotifier_.progressChanged(shownBarPosition(percent) / 100.0);
     }
     const std::optional<double> left = batch_.secondsLeft();
-    prgFul->setFormat(left ? plainBarFormat + QStringLiteral(" - ") + TimeLeftText(*left)
+    prgFul->setFormat(left ? plainBarFormat + QStringLiteral(" - ") + timeLeftText(*left)
                                  + QStringLiteral(" left")
                            : plainBarFormat);
     prgFul->setAccessibleDescription(prgFul->text());

@@ -31,9 +31,9 @@ void TfrmMain::LoadSettings()
     UseSettingsKey(*context_.store, dialogs(), this, SettingsKeys::mainKey, KeyAccess::Read,
                    [this](SettingsKey& key) {
         using namespace SettingsKeys;
-        if (key.ValueExists(targetDir))
-            edTarget->setText(key.ReadString(targetDir));
-        else if (const std::optional<QString> folder = DefaultTargetFolder())
+        if (key.valueExists(targetDir))
+            edTarget->setText(key.readString(targetDir));
+        else if (const std::optional<QString> folder = defaultTargetFolder())
             edTarget->setText(*folder);
 
         // A changed mark runs the stream's click handler.
@@ -41,30 +41,30 @@ void TfrmMain::LoadSettings()
             {outputVideo, cbVideo}, {outputAudio, cbAudio}, {copyVideo, cbVideoCopy},
             {copyAudio, cbAudioCopy}};
         for (const auto& [name, box] : marks) {
-            if (key.ValueExists(name))
-                box->setChecked(key.ReadBool(name));
+            if (key.valueExists(name))
+                box->setChecked(key.readBool(name));
         }
-        if (key.ValueExists(outputFormatIndex)) {
-            cbFormat->setCurrentIndex(key.ReadInteger(outputFormatIndex));
+        if (key.valueExists(outputFormatIndex)) {
+            cbFormat->setCurrentIndex(key.readInteger(outputFormatIndex));
             cbFormatChange();
         }
-        if (key.ValueExists(videoCodecIndex)) {
-            cbVideoCodec->setCurrentIndex(key.ReadInteger(videoCodecIndex));
+        if (key.valueExists(videoCodecIndex)) {
+            cbVideoCodec->setCurrentIndex(key.readInteger(videoCodecIndex));
             cbVideoCodecChange();
         }
-        if (key.ValueExists(audioCodecIndex)) {
-            cbAudioCodec->setCurrentIndex(key.ReadInteger(audioCodecIndex));
+        if (key.valueExists(audioCodecIndex)) {
+            cbAudioCodec->setCurrentIndex(key.readInteger(audioCodecIndex));
             cbAudioCodecChange();
         }
-        if (key.ValueExists(videoQualityIndex))
-            RestoreQualityPosition(cbVideoQuality, key.ReadInteger(videoQualityIndex));
-        if (key.ValueExists(audioQualityIndex))
-            RestoreQualityPosition(cbAudioQuality, key.ReadInteger(audioQualityIndex));
+        if (key.valueExists(videoQualityIndex))
+            RestoreQualityPosition(cbVideoQuality, key.readInteger(videoQualityIndex));
+        if (key.valueExists(audioQualityIndex))
+            RestoreQualityPosition(cbAudioQuality, key.readInteger(audioQualityIndex));
         // A value stored on a machine with more cores is pulled into this one's range.
-        if (key.ValueExists(simultaneousConversions))
-            edSimultaneous->setValue(key.ReadInteger(simultaneousConversions));
-        if (key.ValueExists(windowGeometry)) {
-            if (const std::optional<QRect> place = UsableGeometry(key.ReadString(windowGeometry))) {
+        if (key.valueExists(simultaneousConversions))
+            edSimultaneous->setValue(key.readInteger(simultaneousConversions));
+        if (key.valueExists(windowGeometry)) {
+            if (const std::optional<QRect> place = UsableGeometry(key.readString(windowGeometry))) {
                 move(place->topLeft());
                 resize(place->size());
                 geometryRestored_ = true;
@@ -78,20 +78,20 @@ void TfrmMain::SaveSettings()
     UseSettingsKey(*context_.store, dialogs(), this, SettingsKeys::mainKey, KeyAccess::ReadWrite,
                    [this](SettingsKey& key) {
         using namespace SettingsKeys;
-        key.WriteString(targetDir, edTarget->text());
-        key.WriteBool(outputAudio, cbAudio->isChecked());
-        key.WriteBool(outputVideo, cbVideo->isChecked());
-        key.WriteBool(copyAudio, cbAudioCopy->isChecked());
-        key.WriteBool(copyVideo, cbVideoCopy->isChecked());
-        key.WriteInteger(outputFormatIndex, cbFormat->currentIndex());
-        key.WriteInteger(videoCodecIndex, cbVideoCodec->currentIndex());
-        key.WriteInteger(audioCodecIndex, cbAudioCodec->currentIndex());
-        key.WriteInteger(videoQualityIndex, cbVideoQuality->currentIndex());
-        key.WriteInteger(audioQualityIndex, cbAudioQuality->currentIndex());
-        key.WriteInteger(simultaneousConversions, edSimultaneous->value());
+        key.writeString(targetDir, edTarget->text());
+        key.writeBool(outputAudio, cbAudio->isChecked());
+        key.writeBool(outputVideo, cbVideo->isChecked());
+        key.writeBool(copyAudio, cbAudioCopy->isChecked());
+        key.writeBool(copyVideo, cbVideoCopy->isChecked());
+        key.writeInteger(outputFormatIndex, cbFormat->currentIndex());
+        key.writeInteger(videoCodecIndex, cbVideoCodec->currentIndex());
+        key.writeInteger(audioCodecIndex, cbAudioCodec->currentIndex());
+        key.writeInteger(videoQualityIndex, cbVideoQuality->currentIndex());
+        key.writeInteger(audioQualityIndex, cbAudioQuality->currentIndex());
+        key.writeInteger(simultaneousConversions, edSimultaneous->value());
         // A window that was never shown has no place of its own to keep; a maximized or full
         // screen one keeps the place it had before.
         if (shownOnce_ && !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
-            key.WriteString(windowGeometry, GeometryText(*this));
+            key.writeString(windowGeometry, GeometryText(*this));
     });
 }

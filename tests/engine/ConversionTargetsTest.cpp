@@ -6,12 +6,12 @@ namespace {
 
 TEST(ConversionTargets, TargetFolderLosesTrailingSeparatorsOnly)
 {
-    EXPECT_EQ(TrimTargetFolder("/home/ann/Out//"), "/home/ann/Out");
-    EXPECT_EQ(TrimTargetFolder("/home/ann/Out\\/"), "/home/ann/Out");
-    EXPECT_EQ(TrimTargetFolder("/home/ann/Out"), "/home/ann/Out");
-    EXPECT_EQ(TrimTargetFolder("/"), "");
-    EXPECT_EQ(TrimTargetFolder("\\//"), "");
-    EXPECT_EQ(TrimTargetFolder(""), "");
+    EXPECT_EQ(trimTargetFolder("/home/ann/Out//"), "/home/ann/Out");
+    EXPECT_EQ(trimTargetFolder("/home/ann/Out\\/"), "/home/ann/Out");
+    EXPECT_EQ(trimTargetFolder("/home/ann/Out"), "/home/ann/Out");
+    EXPECT_EQ(trimTargetFolder("/"), "");
+    EXPECT_EQ(trimTargetFolder("\\//"), "");
+    EXPECT_EQ(trimTargetFolder(""), "");
 }
 
 TEST(ConversionTargets, ExtensionIsReplacedByTheChosenOne)
@@ -30,7 +30,7 @@ TEST(ConversionTargets, ExtensionIsReplacedByTheChosenOne)
         {"/in/ünïcode.ogg", "opus", "/out/ünïcode.opus"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(TargetPathFor("/out/", QString::fromUtf8(c.source), c.extension),
+        EXPECT_EQ(targetPathFor("/out/", QString::fromUtf8(c.source), c.extension),
                   QString::fromUtf8(c.target))
             << c.source;
 }

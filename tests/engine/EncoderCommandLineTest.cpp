@@ -94,7 +94,7 @@ TEST_P(OptionText, MatchesCharacterForCharacter)
 {
     EncoderSettings settings = workedExampleSettings();
     GetParam().adjust(settings);
-    EXPECT_EQ(BuildEncoderArguments(*catalogue, settings), QString::fromUtf8(GetParam().expected));
+    EXPECT_EQ(buildEncoderArguments(*catalogue, settings), QString::fromUtf8(GetParam().expected));
 }
 
 const OptionCase optionCases[] = {
@@ -184,19 +184,19 @@ TEST(OptionTextWithoutCatalogue, GivesTheFormatSwitchAlone)
 {
     EncoderSettings settings = workedExampleSettings();
     PresetCatalogue notLoaded;
-    EXPECT_EQ(BuildEncoderArguments(notLoaded, settings), " -f  ");
+    EXPECT_EQ(buildEncoderArguments(notLoaded, settings), " -f  ");
 
     QTemporaryDir dir;
     const QString path = dir.filePath("presets.xml");
     ASSERT_TRUE(fixtures::writeFile(path, "<catalogue><f name='AVI' tag='avi'/></catalogue>"));
     PresetCatalogue wrongRoot;
     ASSERT_TRUE(wrongRoot.load(path));
-    EXPECT_EQ(BuildEncoderArguments(wrongRoot, settings), " -f  ");
+    EXPECT_EQ(buildEncoderArguments(wrongRoot, settings), " -f  ");
 
     ASSERT_TRUE(fixtures::writeFile(path, "<Presets><f name='AVI' tag='avi'/></Presets>"));
     PresetCatalogue capitalRoot;
     ASSERT_TRUE(capitalRoot.load(path));
-    EXPECT_EQ(BuildEncoderArguments(capitalRoot, settings), " -f  avi ")
+    EXPECT_EQ(buildEncoderArguments(capitalRoot, settings), " -f  avi ")
         << "every walk after loading compares the root name lower-cased";
 }
 
@@ -220,14 +220,14 @@ TEST(CommandLine, WorkedExamplesCharacterForCharacter)
         {" -f  ", R"(/opt/pellora/Engine.dll -i "/home/ann/Clips/holiday.mov"  -f   "/home/ann/Out/holiday.avi")"},
     };
     for (const auto& example : examples)
-        EXPECT_EQ(BuildEncoderCommandLine(programDir, source, target, example.options), example.line);
+        EXPECT_EQ(buildEncoderCommandLine(programDir, source, target, example.options), example.line);
 }
 
 TEST(CommandLine, InvocationKeepsPathsWholeAndSplitsOptions)
 {
     const QString spacedDir = QStringLiteral("/opt/My Programs/pellora/");
     const QString oddSource = QStringLiteral(R"(/home/ann/a "b"  $(c) `d`.mov)");
-    const EncoderInvocation invocation = BuildEncoderInvocation(
+    const EncoderInvocation invocation = buildEncoderInvocation(
         spacedDir, oddSource, target, " -f  avi -vcodec mpeg4 -qscale 8 -g 12  -an ");
     EXPECT_EQ(invocation.program, "/opt/My Programs/pellora/Engine.dll");
     EXPECT_EQ(invocation.arguments,
@@ -236,7 +236,7 @@ TEST(CommandLine, InvocationKeepsPathsWholeAndSplitsOptions)
 
     // Without a usable format the target becomes the argument after -f, as on the one-line
     // form, and the encoder fails.
-    EXPECT_EQ(BuildEncoderInvocation(programDir, source, target, " -f  ").arguments,
+    EXPECT_EQ(buildEncoderInvocation(programDir, source, target, " -f  ").arguments,
               QStringList({"-i", source, "-f", target}));
 }
 
@@ -254,7 +254,7 @@ TEST(CommandLine, OptionTextSplitsLikeTheEncoderCommandLine)
         {"-x \"\" -y", {"-x", "", "-y"}},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(SplitOptionText(c.text), c.arguments) << c.text;
+        EXPECT_EQ(splitOptionText(c.text), c.arguments) << c.text;
 }
 
 } // namespace

@@ -56,22 +56,22 @@ protected:
 
     EncoderInvocation invocationFor(const QString& source, const QString& target) const
     {
-        return BuildEncoderInvocation(programDir, source, target,
-                                      BuildEncoderArguments(catalogue, settings));
+        return buildEncoderInvocation(programDir, source, target,
+                                      buildEncoderArguments(catalogue, settings));
     }
 
     // Runs one job and moves the bars the way the main window does.
     bool run(const EncoderInvocation& invocation)
     {
-        return runner.RunEncoder(invocation, state, [this](const QString& text) {
+        return runner.runEncoder(invocation, state, [this](const QString& text) {
             if (onPiece)
                 onPiece(text);
-            const ProgressUpdate update = ParseProgress(text, state.curSeconds, state.totalSeconds,
+            const ProgressUpdate update = parseProgress(text, state.curSeconds, state.totalSeconds,
                                                         state.doneSeconds);
             if (update.current)
-                currentBar = ShownBarPosition(*update.current);
+                currentBar = shownBarPosition(*update.current);
             if (update.overall)
-                overallBar = ShownBarPosition(*update.overall);
+                overallBar = shownBarPosition(*update.overall);
         });
     }
 
@@ -137,7 +137,7 @@ TEST_F(FfmpegRunner, StopEndsTheEncoderAndSucceeds)
     onPiece = [&](const QString& text) {
         if (!pressed && text.contains("time=")) {
             pressed = true;
-            QTimer::singleShot(0, [this] { state.RequestStop(); });
+            QTimer::singleShot(0, [this] { state.requestStop(); });
         }
     };
     EXPECT_TRUE(run(invocation));

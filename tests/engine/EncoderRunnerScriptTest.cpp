@@ -43,7 +43,7 @@ protected:
     {
         const QString program = enginetest::writeScriptEncoder(programDir(), script);
         EXPECT_FALSE(program.isEmpty());
-        return runner.RunEncoder({program, arguments}, state, [this](const QString& text) {
+        return runner.runEncoder({program, arguments}, state, [this](const QString& text) {
             pieces += text;
             if (onPiece)
                 onPiece(text);
@@ -116,7 +116,7 @@ TEST_F(ScriptRunner, ResultFollowsTheExitStatus)
 
 TEST_F(ScriptRunner, MissingEncoderRecordsCreateProcessAndLogsNothing)
 {
-    const bool result = runner.RunEncoder({programDir() + "Engine.dll", {}}, state, {});
+    const bool result = runner.runEncoder({programDir() + "Engine.dll", {}}, state, {});
     EXPECT_FALSE(result);
     EXPECT_TRUE(state.hadErrors);
     EXPECT_EQ(state.errorText, "Failed: CreateProcess");
@@ -128,7 +128,7 @@ TEST_F(ScriptRunner, EncoderThatIsNotExecutableCannotStart)
 {
     const QString program = enginetest::writeScriptEncoder(programDir(), "exit 0");
     QFile::setPermissions(program, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    EXPECT_FALSE(runner.RunEncoder({program, {}}, state, {}));
+    EXPECT_FALSE(runner.runEncoder({program, {}}, state, {}));
     EXPECT_EQ(state.errorText, "Failed: CreateProcess");
 }
 
@@ -154,9 +154,9 @@ TEST_F(ScriptRunner, ArgumentsReachTheEncoderWhole)
         const QString source = "/home/ann/Clips/" + name;
         const QString target = state.targetDir + name + ".avi";
         const EncoderInvocation invocation =
-            BuildEncoderInvocation(programDir(), source, target, " -f  avi -qscale 8 -g 12 ");
+            buildEncoderInvocation(programDir(), source, target, " -f  avi -qscale 8 -g 12 ");
         enginetest::writeScriptEncoder(programDir(), script);
-        ASSERT_TRUE(runner.RunEncoder(invocation, state, {}));
+        ASSERT_TRUE(runner.runEncoder(invocation, state, {}));
         const QList<QByteArray> received = readAll(argvFile).split('\0');
         QStringList arguments;
         for (qsizetype i = 0; i + 1 < received.size(); ++i)
@@ -174,7 +174,7 @@ TEST_F(ScriptRunner, StopEndsTheWholeGroupAndCountsAsSuccess)
 {
     onPiece = [this](const QString& text) {
         if (text.contains("ready"))
-            QTimer::singleShot(0, [this] { state.RequestStop(); });
+            QTimer::singleShot(0, [this] { state.requestStop(); });
     };
     const bool result = run("sleep 1000 & echo $! > '" + dir.filePath("helper").toUtf8()
                             + "'; echo $$ > '" + dir.filePath("leader").toUtf8()
@@ -194,7 +194,7 @@ TEST_F(ScriptRunner, EncoderIgnoringTerminationIsKilled)
 {
     onPiece = [this](const QString& text) {
         if (text.contains("ready"))
-            QTimer::singleShot(0, [this] { state.RequestStop(); });
+            QTimer::singleShot(0, [this] { state.requestStop(); });
     };
     EXPECT_TRUE(run("trap '' TERM; echo ready; while :; do sleep 1; done"));
     EXPECT_TRUE(state.stopIssued);
@@ -208,8 +208,8 @@ TEST_F(ScriptRunner, NoticedStopIsServedAtOnce)
         if (!text.contains("ready"))
             return;
         QTimer::singleShot(0, [this, &issuedAtOnce] {
-            state.RequestStop();
-            runner.NoticeStop();
+            state.requestStop();
+            runner.noticeStop();
             issuedAtOnce = state.stopIssued;
         });
     };
@@ -230,7 +230,7 @@ TEST_F(ScriptRunner, AbortEndsTheJobAtOnce)
 {
     onPiece = [this](const QString& text) {
         if (text.contains("ready"))
-            QTimer::singleShot(0, [this] { runner.AbortJob(); });
+            QTimer::singleShot(0, [this] { runner.abortJob(); });
     };
     EXPECT_FALSE(run("echo $$ > '" + dir.filePath("leader").toUtf8()
                      + "'; echo ready; while :; do sleep 1; done"));
@@ -275,7 +275,7 @@ TEST_F(ScriptRunner, FloodWithoutLineEndsStaysBounded)
     qsizetype largestPiece = 0;
     const QString program = enginetest::writeScriptEncoder(
         programDir(), "head -c " + QByteArray::number(floodBytes) + " /dev/zero | tr '\\0' x");
-    ASSERT_TRUE(runner.RunEncoder({program, {}}, state, [&](const QString& text) {
+    ASSERT_TRUE(runner.runEncoder({program, {}}, state, [&](const QString& text) {
         received += text.size();
         largestPiece = std::max(largestPiece, text.size());
     }));

@@ -20,7 +20,7 @@ TEST(LineBreaks, EveryCarriageReturnIsFollowedByALineFeed)
         {"\n\r", "\n\r\n"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(FixLineBreaks(c.text), c.fixed) << QString(c.text).toUtf8().toHex().constData();
+        EXPECT_EQ(fixLineBreaks(c.text), c.fixed) << QString(c.text).toUtf8().toHex().constData();
 }
 
 } // namespace

@@ -29,7 +29,7 @@ TEST_P(Progress, SetsTheBarsItShould)
 {
     const ProgressCase& c = GetParam();
     const ProgressUpdate update =
-        ParseProgress(QString::fromUtf8(c.chunk), c.curSeconds, c.totalSeconds, c.doneSeconds);
+        parseProgress(QString::fromUtf8(c.chunk), c.curSeconds, c.totalSeconds, c.doneSeconds);
     EXPECT_EQ(update.current, c.current);
     EXPECT_EQ(update.overall, c.overall);
 }
@@ -68,11 +68,11 @@ INSTANTIATE_TEST_SUITE_P(Chunks, Progress, ::testing::ValuesIn(progressCases));
 
 TEST(ProgressBar, ShowsValuesAboveHundredAsFull)
 {
-    EXPECT_EQ(ShownBarPosition(0), 0);
-    EXPECT_EQ(ShownBarPosition(99), 99);
-    EXPECT_EQ(ShownBarPosition(100), 100);
-    EXPECT_EQ(ShownBarPosition(103), 100);
-    EXPECT_EQ(ShownBarPosition(65535), 100);
+    EXPECT_EQ(shownBarPosition(0), 0);
+    EXPECT_EQ(shownBarPosition(99), 99);
+    EXPECT_EQ(shownBarPosition(100), 100);
+    EXPECT_EQ(shownBarPosition(103), 100);
+    EXPECT_EQ(shownBarPosition(65535), 100);
 }
 
 // Both Qt's default locale and the C library's numeric locale are switched to a locale with
@@ -85,8 +85,8 @@ TEST(ProgressInLocale, DecimalCommaLocaleStillReadsThePoint)
     const bool cLocaleSwitched = std::setlocale(LC_NUMERIC, "de_DE.UTF-8")
                                  || std::setlocale(LC_NUMERIC, "de_DE");
 
-    const ProgressUpdate update = ParseProgress(u"time=12.50 bitrate=1", 25, 50, 0);
-    const ProgressUpdate comma = ParseProgress(u"time=12,50 bitrate=1", 25, 50, 0);
+    const ProgressUpdate update = parseProgress(u"time=12.50 bitrate=1", 25, 50, 0);
+    const ProgressUpdate comma = parseProgress(u"time=12,50 bitrate=1", 25, 50, 0);
 
     std::setlocale(LC_NUMERIC, previousNumeric.c_str());
     QLocale::setDefault(previous);
@@ -110,7 +110,7 @@ TEST(Duration, ReadsHoursMinutesSeconds)
         {"01:02:03\n", std::nullopt}, {"ab:cd:ef", std::nullopt},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(DurationToSeconds(c.text), c.seconds) << '"' << c.text << '"';
+        EXPECT_EQ(durationToSeconds(c.text), c.seconds) << '"' << c.text << '"';
 }
 
 } // namespace

@@ -24,7 +24,7 @@ class Estimate : public ::testing::TestWithParam<EstimateCase> {};
 
 TEST_P(Estimate, FollowsTheRateSoFar)
 {
-    EXPECT_EQ(EstimateSecondsLeft(GetParam().done, GetParam().total, GetParam().converting), GetParam().left);
+    EXPECT_EQ(estimateSecondsLeft(GetParam().done, GetParam().total, GetParam().converting), GetParam().left);
 }
 
 const double nan = std::numeric_limits<double>::quiet_NaN();
@@ -40,10 +40,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, Estimate, ::testing::Values(
 
 TEST(TimeLeftText, ReadsAsPeopleSayIt)
 {
-    EXPECT_EQ(TimeLeftText(45.4), "45 s");
-    EXPECT_EQ(TimeLeftText(130), "2 min 10 s");
-    EXPECT_EQ(TimeLeftText(3900), "1 h 5 min");
-    EXPECT_EQ(TimeLeftText(-3), "0 s");
+    EXPECT_EQ(timeLeftText(45.4), "45 s");
+    EXPECT_EQ(timeLeftText(130), "2 min 10 s");
+    EXPECT_EQ(timeLeftText(3900), "1 h 5 min");
+    EXPECT_EQ(timeLeftText(-3), "0 s");
 }
 
 } // namespace

@@ -1,5 +1,5 @@
 // Probing real files: media made with ffmpeg at test time, and files of every kind that is
-// not media, through ProbeMedia and the libavformat inspector.
+// not media, through probeMedia and the libavformat inspector.
 #include "SampleFiles.h"
 
 #include "media/MediaProbe.h"
@@ -74,7 +74,7 @@ TEST_P(ProbeMediaFiles, GivesTheRowOfTheFile)
     const QString path = folder.filePath(QString::fromUtf8(media.name));
     ASSERT_TRUE(fixtures::runFfmpeg(media.ffmpegArguments + QStringList{path}));
 
-    const std::optional<MediaRowTexts> row = ProbeMedia(path, inspector);
+    const std::optional<MediaRowTexts> row = probeMedia(path, inspector);
 
     ASSERT_TRUE(row.has_value());
     EXPECT_EQ((*row)[0], path);
@@ -172,7 +172,7 @@ TEST_P(ProbeNonMedia, RefusesTheFile)
     const QString path = GetParam().make(QDir(folder.path()));
     if (path.isEmpty())
         GTEST_SKIP() << "cannot make this case here";
-    EXPECT_FALSE(ProbeMedia(path, inspector).has_value());
+    EXPECT_FALSE(probeMedia(path, inspector).has_value());
 }
 
 INSTANTIATE_TEST_SUITE_P(NonMedia, ProbeNonMedia, testing::ValuesIn(kNonMediaCases),
@@ -191,7 +191,7 @@ TEST_F(ProbeLimits, RefusesAFifoWithoutWaitingForAWriter)
     const QString path = folder.filePath(QStringLiteral("pipe.mp4"));
     ASSERT_TRUE(samples::makeFifo(path));
 
-    auto probe = std::async(std::launch::async, [&] { return ProbeMedia(path, inspector); });
+    auto probe = std::async(std::launch::async, [&] { return probeMedia(path, inspector); });
     const bool finished = probe.wait_for(std::chrono::seconds(30)) == std::future_status::ready;
     if (!finished) {
         // Release the blocked reader so that the test can end.
@@ -207,7 +207,7 @@ TEST_F(ProbeLimits, ShowsTheFullSizeOfAFileBeyondFourGibibytes)
     ASSERT_TRUE(fixtures::makeVideo(path, 1));
     ASSERT_TRUE(samples::extendTo(path, 5368709120));
 
-    const std::optional<MediaRowTexts> row = ProbeMedia(path, inspector);
+    const std::optional<MediaRowTexts> row = probeMedia(path, inspector);
 
     ASSERT_TRUE(row.has_value());
     EXPECT_EQ((*row)[1], QStringLiteral("5368709120"));

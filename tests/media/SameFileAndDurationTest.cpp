@@ -27,7 +27,7 @@ class DurationTexts : public testing::TestWithParam<DurationCase> {};
 
 TEST_P(DurationTexts, TruncatesToWholeSecondsWithoutWrappingHours)
 {
-    EXPECT_EQ(DurationText(GetParam().seconds), QString::fromUtf8(GetParam().text));
+    EXPECT_EQ(durationText(GetParam().seconds), QString::fromUtf8(GetParam().text));
 }
 
 INSTANTIATE_TEST_SUITE_P(Lengths, DurationTexts,
@@ -59,10 +59,10 @@ TEST_F(SameFile, FollowsLinksAndFolderSteps)
     ASSERT_TRUE(QFile::link(clip, link));
     QDir(folder.path()).mkdir(QStringLiteral("sub"));
 
-    EXPECT_TRUE(IsSameFile(clip, clip));
-    EXPECT_TRUE(IsSameFile(clip, link));
-    EXPECT_TRUE(IsSameFile(clip, folder.path() + QStringLiteral("/sub/../clip.mp4")));
-    EXPECT_TRUE(IsSameFile(clip, folder.path() + QStringLiteral("/./clip.mp4")));
+    EXPECT_TRUE(isSameFile(clip, clip));
+    EXPECT_TRUE(isSameFile(clip, link));
+    EXPECT_TRUE(isSameFile(clip, folder.path() + QStringLiteral("/sub/../clip.mp4")));
+    EXPECT_TRUE(isSameFile(clip, folder.path() + QStringLiteral("/./clip.mp4")));
 }
 
 TEST_F(SameFile, TellsApartNamesThatDifferOnlyInCase)
@@ -70,15 +70,15 @@ TEST_F(SameFile, TellsApartNamesThatDifferOnlyInCase)
     const QString lower = file(QStringLiteral("clip.mp4"));
     const QString upper = file(QStringLiteral("CLIP.mp4"));
 
-    EXPECT_FALSE(IsSameFile(lower, upper));
+    EXPECT_FALSE(isSameFile(lower, upper));
 }
 
 TEST_F(SameFile, ComparesPathsOfFilesThatDoNotExist)
 {
     const QString missing = folder.filePath(QStringLiteral("gone.mp4"));
 
-    EXPECT_TRUE(IsSameFile(missing, folder.path() + QStringLiteral("/sub/../gone.mp4")));
-    EXPECT_FALSE(IsSameFile(missing, folder.filePath(QStringLiteral("other.mp4"))));
+    EXPECT_TRUE(isSameFile(missing, folder.path() + QStringLiteral("/sub/../gone.mp4")));
+    EXPECT_FALSE(isSameFile(missing, folder.filePath(QStringLiteral("other.mp4"))));
 }
 
 } // namespace

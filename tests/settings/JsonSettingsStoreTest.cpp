@@ -46,25 +46,25 @@ TEST_F(SettingsStoreTest, ValuesComeBackWithTheirTypesAfterReopening)
         {"Zero", 0}, {"MinusOne", -1}, {"Lowest", std::numeric_limits<int>::min()},
         {"Highest", std::numeric_limits<int>::max()}};
     {
-        auto key = store.OpenKey(SettingsKeys::customVideoKey, KeyAccess::ReadWrite);
+        auto key = store.openKey(SettingsKeys::customVideoKey, KeyAccess::ReadWrite);
         ASSERT_TRUE(key);
         for (const auto& [name, text] : strings)
-            key->WriteString(name, text);
+            key->writeString(name, text);
         for (const auto& [name, number] : integers)
-            key->WriteInteger(name, number);
-        key->WriteBool("On", true);
-        key->WriteBool("Off", false);
+            key->writeInteger(name, number);
+        key->writeBool("On", true);
+        key->writeBool("Off", false);
     }
 
     JsonSettingsStore reopened(path);
-    auto key = reopened.OpenKey(SettingsKeys::customVideoKey, KeyAccess::Read);
+    auto key = reopened.openKey(SettingsKeys::customVideoKey, KeyAccess::Read);
     ASSERT_TRUE(key);
     for (const auto& [name, text] : strings)
-        EXPECT_EQ(key->ReadString(name), text) << name.toStdString();
+        EXPECT_EQ(key->readString(name), text) << name.toStdString();
     for (const auto& [name, number] : integers)
-        EXPECT_EQ(key->ReadInteger(name), number) << name.toStdString();
-    EXPECT_TRUE(key->ReadBool("On"));
-    EXPECT_FALSE(key->ReadBool("Off"));
+        EXPECT_EQ(key->readInteger(name), number) << name.toStdString();
+    EXPECT_TRUE(key->readBool("On"));
+    EXPECT_FALSE(key->readBool("Off"));
 
     // In the file: nested keys, strings as JSON strings, booleans as the integers 1 and 0.
     const QJsonObject inFile = keyInFile(SettingsKeys::customVideoKey);
@@ -95,46 +95,46 @@ TEST_F(SettingsStoreTest, ReadingAsTheOtherTypeRaisesAnErrorNamingTheValue)
     for (const StoredValueCase& c : cases) {
         SCOPED_TRACE(c.json);
         writeMainKeyMembers(QByteArray(R"("FrameSize": )") + c.json);
-        auto key = store.OpenKey(mainKey, KeyAccess::Read);
+        auto key = store.openKey(mainKey, KeyAccess::Read);
         ASSERT_TRUE(key);
-        EXPECT_TRUE(key->ValueExists("FrameSize"));
+        EXPECT_TRUE(key->valueExists("FrameSize"));
         if (c.isString)
-            EXPECT_NO_THROW(key->ReadString("FrameSize"));
+            EXPECT_NO_THROW(key->readString("FrameSize"));
         else
-            EXPECT_EQ(nameInError([&] { key->ReadString("FrameSize"); }), "FrameSize");
+            EXPECT_EQ(nameInError([&] { key->readString("FrameSize"); }), "FrameSize");
         if (c.isInteger)
-            EXPECT_NO_THROW(key->ReadInteger("FrameSize"));
+            EXPECT_NO_THROW(key->readInteger("FrameSize"));
         else
-            EXPECT_EQ(nameInError([&] { key->ReadBool("FrameSize"); }), "FrameSize");
-        EXPECT_TRUE(store.TakeStorageProblem().isEmpty());
+            EXPECT_EQ(nameInError([&] { key->readBool("FrameSize"); }), "FrameSize");
+        EXPECT_TRUE(store.takeStorageProblem().isEmpty());
     }
 }
 
 TEST_F(SettingsStoreTest, IntegralNumbersInOtherNotationsReadAsIntegers)
 {
     writeMainKeyMembers(R"("Point": 1.0, "Exponent": 1e3)");
-    auto key = store.OpenKey(mainKey, KeyAccess::Read);
+    auto key = store.openKey(mainKey, KeyAccess::Read);
     ASSERT_TRUE(key);
-    EXPECT_EQ(key->ReadInteger("Point"), 1);
-    EXPECT_EQ(key->ReadInteger("Exponent"), 1000);
+    EXPECT_EQ(key->readInteger("Point"), 1);
+    EXPECT_EQ(key->readInteger("Exponent"), 1000);
 }
 
 TEST_F(SettingsStoreTest, MissingValuesAndSubkeysAreNotValues)
 {
     writeMainKeyMembers(R"("CustomVideo": {"FrameSize": 1})");
-    auto key = store.OpenKey(mainKey, KeyAccess::Read);
+    auto key = store.openKey(mainKey, KeyAccess::Read);
     ASSERT_TRUE(key);
-    EXPECT_FALSE(key->ValueExists("CustomVideo"));
-    EXPECT_FALSE(key->ValueExists("TargetDir"));
-    EXPECT_EQ(nameInError([&] { key->ReadInteger("TargetDir"); }), "TargetDir");
-    EXPECT_EQ(nameInError([&] { key->ReadString("CustomVideo"); }), "CustomVideo");
+    EXPECT_FALSE(key->valueExists("CustomVideo"));
+    EXPECT_FALSE(key->valueExists("TargetDir"));
+    EXPECT_EQ(nameInError([&] { key->readInteger("TargetDir"); }), "TargetDir");
+    EXPECT_EQ(nameInError([&] { key->readString("CustomVideo"); }), "CustomVideo");
 }
 
 TEST_F(SettingsStoreTest, OpeningForALoadWritesNothing)
 {
-    auto key = store.OpenKey(SettingsKeys::customAudioKey, KeyAccess::Read);
+    auto key = store.openKey(SettingsKeys::customAudioKey, KeyAccess::Read);
     ASSERT_TRUE(key);
-    EXPECT_FALSE(key->ValueExists("Bitrate"));
+    EXPECT_FALSE(key->valueExists("Bitrate"));
     EXPECT_FALSE(QFileInfo::exists(path));
     EXPECT_FALSE(QFileInfo::exists(QFileInfo(path).absolutePath()));
 }
@@ -150,15 +150,15 @@ TEST_F(SettingsStoreTest, UnknownKeysAndValuesSurviveASave)
           "CustomVideo": {"Extra": "yes", "FrameSize": 7}}}}})";
     writeFile(original);
     {
-        auto key = store.OpenKey(SettingsKeys::customVideoKey, KeyAccess::ReadWrite);
+        auto key = store.openKey(SettingsKeys::customVideoKey, KeyAccess::ReadWrite);
         ASSERT_TRUE(key);
-        key->WriteInteger("FrameSize", 20);
-        key->WriteInteger("Bitrate", 300);
+        key->writeInteger("FrameSize", 20);
+        key->writeInteger("Bitrate", 300);
     }
     {
-        auto key = store.OpenKey(mainKey, KeyAccess::ReadWrite);
+        auto key = store.openKey(mainKey, KeyAccess::ReadWrite);
         ASSERT_TRUE(key);
-        key->WriteString("TargetDir", "/tmp/out");
+        key->writeString("TargetDir", "/tmp/out");
     }
 
     QJsonObject expected = QJsonDocument::fromJson(original).object();
@@ -175,7 +175,7 @@ TEST_F(SettingsStoreTest, UnknownKeysAndValuesSurviveASave)
     expected["Software"] = software;
 
     EXPECT_EQ(QJsonDocument::fromJson(readBytes(path)).object(), expected);
-    EXPECT_TRUE(store.TakeStorageProblem().isEmpty());
+    EXPECT_TRUE(store.takeStorageProblem().isEmpty());
 }
 
 TEST_F(SettingsStoreTest, DamagedFilesAreSetAsideReportedOnceAndReplacedByDefaults)
@@ -199,20 +199,20 @@ TEST_F(SettingsStoreTest, DamagedFilesAreSetAsideReportedOnceAndReplacedByDefaul
         writeFile(damaged);
         JsonSettingsStore freshStore(path);
 
-        auto key = freshStore.OpenKey(mainKey, KeyAccess::Read);
+        auto key = freshStore.openKey(mainKey, KeyAccess::Read);
         ASSERT_TRUE(key);
-        EXPECT_FALSE(key->ValueExists("TargetDir"));
-        const QString problem = freshStore.TakeStorageProblem();
+        EXPECT_FALSE(key->valueExists("TargetDir"));
+        const QString problem = freshStore.takeStorageProblem();
         EXPECT_TRUE(problem.contains(path + ".bad")) << problem.toStdString();
         EXPECT_EQ(readBytes(path + ".bad"), damaged);
 
         // Reported once: the next loads find no file and say nothing.
-        EXPECT_TRUE(freshStore.OpenKey(SettingsKeys::customVideoKey, KeyAccess::Read));
-        EXPECT_TRUE(freshStore.TakeStorageProblem().isEmpty());
+        EXPECT_TRUE(freshStore.openKey(SettingsKeys::customVideoKey, KeyAccess::Read));
+        EXPECT_TRUE(freshStore.takeStorageProblem().isEmpty());
 
-        auto writeKey = freshStore.OpenKey(mainKey, KeyAccess::ReadWrite);
+        auto writeKey = freshStore.openKey(mainKey, KeyAccess::ReadWrite);
         ASSERT_TRUE(writeKey);
-        writeKey->WriteInteger("OutputVideo", 1);
+        writeKey->writeInteger("OutputVideo", 1);
         EXPECT_EQ(keyInFile(mainKey).value("OutputVideo").toInteger(), 1);
         EXPECT_EQ(readBytes(path + ".bad"), damaged);
     }
@@ -225,23 +225,23 @@ TEST_F(SettingsStoreTest, ADamagedFileThatCannotBeSetAsideIsNeverOverwritten)
     // A non-empty folder in the way of the ".bad" name makes the rename fail.
     QDir().mkpath(path + ".bad/occupied");
 
-    auto key = store.OpenKey(mainKey, KeyAccess::ReadWrite);
+    auto key = store.openKey(mainKey, KeyAccess::ReadWrite);
     ASSERT_TRUE(key);
-    EXPECT_TRUE(store.TakeStorageProblem().contains("could not be set aside"));
-    EXPECT_EQ(nameInError([&] { key->WriteString("TargetDir", "/x"); }), "TargetDir");
+    EXPECT_TRUE(store.takeStorageProblem().contains("could not be set aside"));
+    EXPECT_EQ(nameInError([&] { key->writeString("TargetDir", "/x"); }), "TargetDir");
     EXPECT_EQ(readBytes(path), damaged);
 
     // Still damaged on the next opening, but reported only once per run.
-    EXPECT_TRUE(store.OpenKey(mainKey, KeyAccess::Read));
-    EXPECT_TRUE(store.TakeStorageProblem().isEmpty());
+    EXPECT_TRUE(store.openKey(mainKey, KeyAccess::Read));
+    EXPECT_TRUE(store.takeStorageProblem().isEmpty());
 }
 
 TEST_F(SettingsStoreTest, APathThatIsNotAFileCannotBeOpenedAndIsLeftAlone)
 {
     QDir().mkpath(path);
-    EXPECT_FALSE(store.OpenKey(mainKey, KeyAccess::Read));
-    EXPECT_FALSE(store.OpenKey(mainKey, KeyAccess::ReadWrite));
-    EXPECT_TRUE(store.TakeStorageProblem().isEmpty());
+    EXPECT_FALSE(store.openKey(mainKey, KeyAccess::Read));
+    EXPECT_FALSE(store.openKey(mainKey, KeyAccess::ReadWrite));
+    EXPECT_TRUE(store.takeStorageProblem().isEmpty());
     EXPECT_TRUE(QFileInfo(path).isDir());
 }
 
@@ -264,9 +264,9 @@ TEST_F(SettingsStoreTest, RefusedWritesRaiseAnErrorNamingTheValueAndKeepTheFile)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.description);
         writeFile(before);
-        auto key = store.OpenKey(mainKey, c.access);
+        auto key = store.openKey(mainKey, c.access);
         ASSERT_TRUE(key);
-        EXPECT_EQ(nameInError([&] { key->WriteString(c.name, c.text); }), c.name);
+        EXPECT_EQ(nameInError([&] { key->writeString(c.name, c.text); }), c.name);
         EXPECT_EQ(readBytes(path), before);
     }
 }
@@ -279,9 +279,9 @@ TEST_F(SettingsStoreTest, AFolderThatCannotBeCreatedRefusesTheWrite)
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
 
-    auto key = store.OpenKey(mainKey, KeyAccess::ReadWrite);
+    auto key = store.openKey(mainKey, KeyAccess::ReadWrite);
     ASSERT_TRUE(key);
-    EXPECT_EQ(nameInError([&] { key->WriteInteger("OutputAudio", 1); }), "OutputAudio");
+    EXPECT_EQ(nameInError([&] { key->writeInteger("OutputAudio", 1); }), "OutputAudio");
     EXPECT_TRUE(QFileInfo(folderPath).isFile());
 }
 
@@ -315,11 +315,11 @@ TEST_F(SettingsStoreTest, AReadOnlyFolderRefusesTheWrite)
 
     enum Outcome { RefusedNamingTheValue, Written, NotOpened, OtherError };
     const int outcome = runUnprivileged([&] {
-        auto key = store.OpenKey(mainKey, KeyAccess::ReadWrite);
+        auto key = store.openKey(mainKey, KeyAccess::ReadWrite);
         if (!key)
             return int(NotOpened);
         try {
-            key->WriteInteger("OutputAudio", 1);
+            key->writeInteger("OutputAudio", 1);
         } catch (const SettingsError& error) {
             return int(error.valueName() == "OutputAudio" ? RefusedNamingTheValue : OtherError);
         }
@@ -356,19 +356,19 @@ private:
 TEST_F(SettingsStoreTest, AWriteThatFailsHalfwayLeavesTheOldFileWhole)
 {
     {
-        auto key = store.OpenKey(mainKey, KeyAccess::ReadWrite);
+        auto key = store.openKey(mainKey, KeyAccess::ReadWrite);
         ASSERT_TRUE(key);
-        key->WriteString("TargetDir", "/old");
+        key->writeString("TargetDir", "/old");
     }
     const QByteArray before = readBytes(path);
     ASSERT_FALSE(before.isEmpty());
 
-    auto key = store.OpenKey(mainKey, KeyAccess::ReadWrite);
+    auto key = store.openKey(mainKey, KeyAccess::ReadWrite);
     ASSERT_TRUE(key);
     {
         // The disk "fills up" after 4 KiB of the new file.
         FileSizeLimit limit(4096);
-        EXPECT_EQ(nameInError([&] { key->WriteString("TargetDir", QString(100000, 'y')); }),
+        EXPECT_EQ(nameInError([&] { key->writeString("TargetDir", QString(100000, 'y')); }),
                   "TargetDir");
     }
     EXPECT_EQ(readBytes(path), before);

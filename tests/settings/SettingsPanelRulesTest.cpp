@@ -135,7 +135,7 @@ TEST(DefaultTargetFolder, TakesVideosThenDocumentsThenNothing)
         const auto lookup = [&](QStandardPaths::StandardLocation location) {
             return c.folders.value(location);
         };
-        EXPECT_EQ(DefaultTargetFolder(lookup), c.expected);
+        EXPECT_EQ(defaultTargetFolder(lookup), c.expected);
     }
 }
 
@@ -148,7 +148,7 @@ TEST(DefaultTargetFolder, IsTheUsersVideoFolderFromTheirFolderSettings)
     ASSERT_TRUE(userDirs.open(QIODevice::WriteOnly));
     userDirs.write("XDG_VIDEOS_DIR=\"$HOME/My Films\"\nXDG_DOCUMENTS_DIR=\"$HOME/Papers\"\n");
     userDirs.close();
-    EXPECT_EQ(DefaultTargetFolder(), QDir::homePath() + QStringLiteral("/My Films"));
+    EXPECT_EQ(defaultTargetFolder(), QDir::homePath() + QStringLiteral("/My Films"));
     userDirs.remove();
 }
 

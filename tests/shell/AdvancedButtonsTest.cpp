@@ -117,18 +117,18 @@ TEST_P(AdvancedButtonsStream, CancelKeepsTheSelectionAndTheChangedValuesWhichThe
     openAdvanced(false, [this, first] { stream.changeValues(harness, first); });
     EXPECT_EQ(entries(quality()), QStringList({"Good", "Small"}));
     EXPECT_EQ(quality()->currentIndex(), 1);
-    EXPECT_FALSE(w.BuildEncoderArguments().contains(stream.customOptions(first)))
+    EXPECT_FALSE(w.buildEncoderArguments().contains(stream.customOptions(first)))
         << "a preset is selected";
 
     openAdvanced(true);
-    EXPECT_TRUE(w.BuildEncoderArguments().contains(stream.customOptions(first)))
-        << w.BuildEncoderArguments().toStdString();
+    EXPECT_TRUE(w.buildEncoderArguments().contains(stream.customOptions(first)))
+        << w.buildEncoderArguments().toStdString();
 
     // With Custom selected, values changed before Cancel count for the next command line.
     openAdvanced(false, [this, second] { stream.changeValues(harness, second); });
     EXPECT_EQ(quality()->currentText(), "Custom");
-    EXPECT_TRUE(w.BuildEncoderArguments().contains(stream.customOptions(second)))
-        << w.BuildEncoderArguments().toStdString();
+    EXPECT_TRUE(w.buildEncoderArguments().contains(stream.customOptions(second)))
+        << w.buildEncoderArguments().toStdString();
 }
 
 TEST_P(AdvancedButtonsStream, AFormatChangeDropsCustomUnlessTheFirstCodecHasNoPresets)

@@ -54,7 +54,7 @@ protected:
         ASSERT_EQ(harness.dialogs.messages.size(), 1);
         EXPECT_EQ(harness.dialogs.messages[0].caption, "Congratulations!!!")
             << harness.dialogs.messages[0].text.toStdString() << "\noptions:"
-            << window().BuildEncoderArguments().toStdString();
+            << window().buildEncoderArguments().toStdString();
         EXPECT_TRUE(runs::listedFiles(window()).isEmpty());
         QStringList expected;
         if (window().cbVideo->isChecked())

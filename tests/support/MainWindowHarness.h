@@ -48,7 +48,7 @@ private:
     QTemporaryDir ownProgramDir_;
     QTemporaryDir settingsDir_;
     QString programDir_;
-    QString playerLibrary_ = DefaultPlayerLibrary();
+    QString playerLibrary_ = defaultPlayerLibrary();
     std::unique_ptr<JsonSettingsStore> store_;
     std::unique_ptr<TfrmMain> window_;
     std::unique_ptr<TfrmAdvVideo> advancedVideo_;
