@@ -1,6 +1,6 @@
 #include "cli/CatalogueTree.h"
 
-#include "presets/PresetCatalogue.h"
+#include "cli/EntryPick.h"
 #include "presets/PresetChoices.h"
 
 namespace {
@@ -13,21 +13,17 @@ QString numbered(const QStringList& entries)
     return parts.join(QStringLiteral(", "));
 }
 
-void appendCodecs(QString& text, const CatalogueNode& format, const QString& sectionName,
+void appendCodecs(QString& text, const PresetCatalogue& catalogue, int format, StreamSection stream,
                   const QString& heading)
 {
-    const CatalogueNode section = formatSection(format, sectionName);
-    if (section.isNull())
+    if (!hasStreamSection(catalogue, format, stream))
         return;
     text += QStringLiteral("    %1:\n").arg(heading);
-    const QStringList codecs = entryNames(section);
+    const QStringList codecs = codecNames(catalogue, format, stream);
     for (int codec = 0; codec < codecs.size(); ++codec) {
-        QStringList qualities = qualityNames(section, codec);
-        if (!qualities.contains(customQualityEntry))
-            qualities.append(customQualityEntry);
         text += QStringLiteral("      %1 %2\n          qualities: %3\n")
                     .arg(codec)
-                    .arg(codecs[codec], numbered(qualities));
+                    .arg(codecs[codec], numbered(qualityChoices(catalogue, format, stream, codec)));
     }
 }
 
@@ -38,12 +34,10 @@ QByteArray catalogueTree(const PresetCatalogue& catalogue)
     QString text;
     const QStringList formats = formatNames(catalogue);
     for (int index = 0; index < formats.size(); ++index) {
-        const CatalogueNode format = catalogue.formatEntry(index);
         text += QStringLiteral("%1 %2\n").arg(index).arg(formats[index]);
-        text += QStringLiteral("    extensions: %1\n")
-                    .arg(numbered(entryNames(formatSection(format, CatalogueSection::extensions))));
-        appendCodecs(text, format, CatalogueSection::videoCodecs, QStringLiteral("video codecs"));
-        appendCodecs(text, format, CatalogueSection::audioCodecs, QStringLiteral("audio codecs"));
+        text += QStringLiteral("    extensions: %1\n").arg(numbered(extensionNames(catalogue, index)));
+        appendCodecs(text, catalogue, index, StreamSection::Video, QStringLiteral("video codecs"));
+        appendCodecs(text, catalogue, index, StreamSection::Audio, QStringLiteral("audio codecs"));
     }
     return text.toUtf8();
 }

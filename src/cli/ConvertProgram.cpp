@@ -11,11 +11,11 @@
 #include "cli/UsageError.h"
 #include "engine/ConversionTargets.h"
 #include "engine/EncoderCommandLine.h"
+#include "platform/DefaultTargetFolder.h"
 #include "platform/JsonSettingsStore.h"
 #include "platform/LibavMediaProber.h"
 #include "presets/PresetCatalogue.h"
 #include "presets/PresetChoices.h"
-#include "ui/SettingsPanelRules.h"
 
 #include <QDir>
 #include <QFileInfo>

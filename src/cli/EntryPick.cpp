@@ -22,3 +22,12 @@ int pickEntry(const QStringList& entries, const QString& given, const QString& o
                          : QStringLiteral("--%1 \"%2\" is not one of: %3.")
                                .arg(optionName, given, valid.join(QStringLiteral(", ")))};
 }
+
+QStringList qualityChoices(const PresetCatalogue& catalogue, int formatIndex, StreamSection stream,
+                           int codecIndex)
+{
+    QStringList qualities = qualityNames(catalogue, formatIndex, stream, codecIndex);
+    if (!qualities.contains(customQualityEntry))
+        qualities.append(customQualityEntry);
+    return qualities;
+}

@@ -1,8 +1,8 @@
 #include "cli/InputFiles.h"
 
 #include "cli/TextOut.h"
-#include "ui/MediaListCommands.h"
 #include "engine/ProgressParser.h"
+#include "media/ListRefusals.h"
 #include "media/MediaProbe.h"
 
 #include <QDir>

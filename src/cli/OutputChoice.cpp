@@ -23,7 +23,7 @@ std::optional<int> validStored(std::optional<int> stored, qsizetype count)
 // What one stream's options and stored values are, side by side.
 struct StreamRequest {
     QString label; // "video" / "audio"
-    const QString& sectionName;
+    StreamSection section;
     const std::optional<QString>& codec;
     const std::optional<QString>& quality;
     bool noStream;
@@ -35,12 +35,11 @@ struct StreamRequest {
     std::optional<int> storedQuality;
 };
 
-StreamChoice chooseStream(const CatalogueNode& format, const QString& formatName,
+StreamChoice chooseStream(const PresetCatalogue& catalogue, int format, const QString& formatName,
                           bool formatKept, const StreamRequest& asked)
 {
-    const CatalogueNode section = formatSection(format, asked.sectionName);
     const bool streamAsked = asked.codec || asked.quality || asked.copy || asked.customGiven;
-    if (section.isNull()) {
+    if (!hasStreamSection(catalogue, format, asked.section)) {
         if (streamAsked)
             throw UsageError{QStringLiteral("The format \"%1\" has no %2.").arg(formatName, asked.label)};
         return {};
@@ -50,7 +49,7 @@ StreamChoice chooseStream(const CatalogueNode& format, const QString& formatName
     stream.copy = asked.copy || (!asked.codec && !asked.quality && !asked.customGiven
                                  && asked.storedCopy.value_or(false));
 
-    const QStringList codecs = entryNames(section);
+    const QStringList codecs = codecNames(catalogue, format, asked.section);
     const QString codecOption = asked.label + QStringLiteral("-codec");
     const std::optional<int> storedCodec = formatKept ? validStored(asked.storedCodec, codecs.size())
                                                       : std::nullopt;
@@ -58,10 +57,7 @@ StreamChoice chooseStream(const CatalogueNode& format, const QString& formatName
                                     : storedCodec.value_or(0);
     const bool codecKept = formatKept && (!asked.codec || (storedCodec && *storedCodec == stream.codecIndex));
 
-    // The panel's list: the codec's qualities, then Custom when they do not hold it.
-    QStringList qualities = qualityNames(section, stream.codecIndex);
-    if (!qualities.contains(customQualityEntry))
-        qualities.append(customQualityEntry);
+    const QStringList qualities = qualityChoices(catalogue, format, asked.section, stream.codecIndex);
     const int custom = int(qualities.indexOf(customQualityEntry));
     int quality = 0;
     if (asked.quality)
@@ -117,10 +113,9 @@ OutputChoice chooseOutput(const PresetCatalogue& catalogue, const ConvertRequest
     formatIndex = request.format ? pickEntry(formats, *request.format, QStringLiteral("format"))
                                  : storedFormat.value_or(0);
     const bool formatKept = storedFormat && *storedFormat == formatIndex;
-    const CatalogueNode format = catalogue.formatEntry(formatIndex);
     choice.formatName = formats.value(formatIndex);
 
-    const QStringList extensions = entryNames(formatSection(format, CatalogueSection::extensions));
+    const QStringList extensions = extensionNames(catalogue, formatIndex);
     choice.extension = request.extension
                            ? extensions[pickEntry(extensions, *request.extension, QStringLiteral("ext"))]
                            : extensions.value(0);
@@ -128,13 +123,13 @@ OutputChoice chooseOutput(const PresetCatalogue& catalogue, const ConvertRequest
     const bool customVideo = request.videoBitrate || request.frameRate || request.frameSize || request.aspect;
     const bool customAudio = request.audioBitrate || request.sampleRate || request.channels;
     choice.settings.video = chooseStream(
-        format, choice.formatName, formatKept,
-        {QStringLiteral("video"), CatalogueSection::videoCodecs, request.videoCodec, request.videoQuality,
+        catalogue, formatIndex, choice.formatName, formatKept,
+        {QStringLiteral("video"), StreamSection::Video, request.videoCodec, request.videoQuality,
          request.noVideo, request.copyVideo, customVideo, stored.outputVideo, stored.copyVideo,
          stored.videoCodecIndex, stored.videoQualityIndex});
     choice.settings.audio = chooseStream(
-        format, choice.formatName, formatKept,
-        {QStringLiteral("audio"), CatalogueSection::audioCodecs, request.audioCodec, request.audioQuality,
+        catalogue, formatIndex, choice.formatName, formatKept,
+        {QStringLiteral("audio"), StreamSection::Audio, request.audioCodec, request.audioQuality,
          request.noAudio, request.copyAudio, customAudio, stored.outputAudio, stored.copyAudio,
          stored.audioCodecIndex, stored.audioQualityIndex});
 

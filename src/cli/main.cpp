@@ -1,4 +1,5 @@
 // pellora-convert: the converter without a window, on the window's engine and presets.
+#include "PelloraVersion.h"
 #include "cli/ConvertProgram.h"
 
 #include <QCoreApplication>
@@ -11,6 +12,6 @@ int main(int argc, char* argv[])
     std::signal(SIGPIPE, SIG_IGN);
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("pellora-convert"));
-    QCoreApplication::setApplicationVersion(QStringLiteral(PELLORA_VERSION));
+    QCoreApplication::setApplicationVersion(QLatin1String(pelloraVersion));
     return runConvertProgram(QCoreApplication::arguments(), QCoreApplication::applicationDirPath() + u'/');
 }

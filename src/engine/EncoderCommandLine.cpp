@@ -81,10 +81,10 @@ QString buildEncoderArguments(const PresetCatalogue& catalogue, const EncoderSet
 
     format.forEachChild([&](const CatalogueNode& section) {
         const QString name = section.name().toLower();
-        if (name == QLatin1String("videocodecs")) {
+        if (name == CatalogueSection::videoCodecs) {
             appendStream(text, section, settings.video, {"-vn", "-vcodec"},
                          [&](QString& t) { appendCustomVideo(t, settings.customVideo); });
-        } else if (name == QLatin1String("audiocodecs")) {
+        } else if (name == CatalogueSection::audioCodecs) {
             appendStream(text, section, settings.audio, {"-an", "-acodec"},
                          [&](QString& t) { appendCustomAudio(t, settings.customAudio); });
         }

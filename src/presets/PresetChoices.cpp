@@ -4,11 +4,34 @@
 
 const QString customQualityEntry = QStringLiteral("Custom");
 
+namespace {
+
+const QString nameAttribute = QStringLiteral("name");
+
+// The section of the format with exactly the given name; of a repeated one the last.
+CatalogueNode formatSection(const CatalogueNode& format, const QString& name)
+{
+    CatalogueNode found;
+    format.forEachChild([&](const CatalogueNode& section) {
+        if (section.name() == name)
+            found = section;
+    });
+    return found;
+}
+
+} // namespace
+
+const QString& sectionName(StreamSection stream)
+{
+    return stream == StreamSection::Video ? CatalogueSection::videoCodecs
+                                          : CatalogueSection::audioCodecs;
+}
+
 QStringList entryNames(const CatalogueNode& node)
 {
     QStringList names;
     node.forEachChild([&names](const CatalogueNode& child) {
-        if (const std::optional<QString> name = child.attribute(QStringLiteral("name")))
+        if (const std::optional<QString> name = child.attribute(nameAttribute))
             names.append(*name);
     });
     return names;
@@ -16,22 +39,38 @@ QStringList entryNames(const CatalogueNode& node)
 
 QStringList formatNames(const PresetCatalogue& catalogue)
 {
-    return entryNames(catalogue.checkedRoot());
+    const CatalogueNode root = catalogue.rootElement();
+    if (root.name() != QLatin1String("presets"))
+        return {};
+    return entryNames(root);
 }
 
-CatalogueNode formatSection(const CatalogueNode& format, const QString& sectionName)
+QStringList extensionNames(const PresetCatalogue& catalogue, int formatIndex)
 {
-    CatalogueNode found;
-    format.forEachChild([&](const CatalogueNode& section) {
-        if (section.name() == sectionName)
-            found = section;
+    return entryNames(formatSection(catalogue.formatEntry(formatIndex), CatalogueSection::extensions));
+}
+
+bool hasStreamSection(const PresetCatalogue& catalogue, int formatIndex, StreamSection stream)
+{
+    return !formatSection(catalogue.formatEntry(formatIndex), sectionName(stream)).isNull();
+}
+
+QStringList codecNames(const PresetCatalogue& catalogue, int formatIndex, StreamSection stream)
+{
+    return entryNames(formatSection(catalogue.formatEntry(formatIndex), sectionName(stream)));
+}
+
+QStringList qualityNames(const PresetCatalogue& catalogue, int formatIndex, StreamSection stream,
+                         int codecIndex)
+{
+    CatalogueNode codec;
+    catalogue.formatEntry(formatIndex).forEachChild([&](const CatalogueNode& section) {
+        if (section.name().toLower() != sectionName(stream))
+            return;
+        if (const CatalogueNode candidate = section.child(codecIndex); !candidate.isNull())
+            codec = candidate;
     });
-    return found;
-}
-
-QStringList qualityNames(const CatalogueNode& codecSection, int codecIndex)
-{
-    QStringList names = entryNames(codecSection.child(codecIndex));
+    QStringList names = entryNames(codec);
     if (names.isEmpty())
         names.append(customQualityEntry);
     return names;

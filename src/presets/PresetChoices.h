@@ -7,10 +7,12 @@
 
 class PresetCatalogue;
 
-// What the settings panel and the terminal program offer from the catalogue, in the same
-// words and at the same positions: a list filled from a node holds the "name" attribute of
-// each child that has one, in document order, and the entry at position i is passed to the
-// command line as position i.
+// The catalogue's vocabulary: the lists the settings panel and the terminal program offer,
+// in the same words and at the same positions. A list holds the "name" attribute of each
+// child of a node that has one, in document order. A position given back to these functions
+// (a format, a codec) addresses child i of the node, counting every child node but
+// whitespace-only text: the entry at position i of a list is passed on as position i,
+// named or not, and the command line reads the same child (see EncoderCommandLine.h).
 
 // The entry a quality list holds after the codec's own qualities when the user's own
 // values (the advanced dialogs) apply; a codec without qualities offers it alone.
@@ -23,17 +25,39 @@ inline const QString videoCodecs = QStringLiteral("videocodecs");
 inline const QString audioCodecs = QStringLiteral("audiocodecs");
 } // namespace CatalogueSection
 
-// The entries of a list filled from node's children.
-QStringList entryNames(const CatalogueNode& node);
+// The two streams a format can offer codecs for.
+enum class StreamSection { Video, Audio };
 
-// The format entries of a loaded catalogue whose root is "presets"; empty otherwise.
+// The catalogue name of a stream's codec section: CatalogueSection::videoCodecs or audioCodecs.
+const QString& sectionName(StreamSection stream);
+
+// The formats: the named children of the root, when the root element's name is exactly
+// "presets" (the check made when the catalogue is loaded); empty otherwise or without a
+// document. The lists below walk the root whose name, lower-cased, is "presets"
+// (PresetCatalogue::checkedRoot()).
 QStringList formatNames(const PresetCatalogue& catalogue);
 
-// The section of the format entry with the given name; when the name stands more than once
-// the last one is what the lists show. Null when the format has no such section.
-CatalogueNode formatSection(const CatalogueNode& format, const QString& sectionName);
+// The extensions of format `formatIndex`: the entries of its section named exactly "exts";
+// when the name stands more than once, the last section is the one shown. Empty when the
+// format or the section is missing.
+QStringList extensionNames(const PresetCatalogue& catalogue, int formatIndex);
 
-// The quality list of codec `codecIndex` of a codec section, as the panel shows it right
-// after the codec was chosen: the codec's qualities, or the Custom entry alone when it has
-// none.
-QStringList qualityNames(const CatalogueNode& codecSection, int codecIndex);
+// Whether format `formatIndex` has a codec section of the stream (its name compared
+// exactly), even an empty one: the panel offers the stream exactly then.
+bool hasStreamSection(const PresetCatalogue& catalogue, int formatIndex, StreamSection stream);
+
+// The codecs of the stream of format `formatIndex`: the entries of its codec section, named
+// as sectionName() says, compared exactly; of a repeated section the last one. Empty when the
+// format or the section is missing.
+QStringList codecNames(const PresetCatalogue& catalogue, int formatIndex, StreamSection stream);
+
+// The quality list of codec `codecIndex` of the stream of format `formatIndex`, as the
+// panel shows it right after the codec was chosen. Here, unlike the lists above, a section
+// counts when its name, lower-cased, is sectionName(), and of several such sections the
+// last one that has a child at `codecIndex` is read. The list is that codec's qualities, or
+// the Custom entry alone when it has none or no codec stands there.
+QStringList qualityNames(const PresetCatalogue& catalogue, int formatIndex, StreamSection stream,
+                         int codecIndex);
+
+// The entries of a list filled from node's children.
+QStringList entryNames(const CatalogueNode& node);

@@ -16,8 +16,6 @@
 
 const QString addDialogTitle = QStringLiteral("Select Files To Convert...");
 const QString addDialogFilter = QStringLiteral("Any file (*.*) (*)");
-const QString alreadyListedText = QStringLiteral("File is already in list.\n\r");
-const QString notRecognisedText = QStringLiteral("Could not recognize file format.\n\r");
 
 namespace {
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "media/ListRefusals.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -14,10 +16,6 @@ class UserDialogs;
 // lets every file through (file names need not have a dot).
 extern const QString addDialogTitle;
 extern const QString addDialogFilter;
-
-// The two warnings of Add; the path follows the text.
-extern const QString alreadyListedText;
-extern const QString notRecognisedText;
 
 // Add: lets the user choose files and adds them (AddFiles). Returns the number of rows added.
 int addChosenFiles(MediaGrid& grid, UserDialogs& dialogs, QWidget* owner,

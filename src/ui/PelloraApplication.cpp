@@ -1,5 +1,6 @@
 #include "ui/PelloraApplication.h"
 
+#include "PelloraVersion.h"
 #include "platform/DesktopEntry.h"
 #include "ui/GuardedHandler.h"
 
@@ -8,7 +9,7 @@ PelloraApplication::PelloraApplication(int& argc, char** argv, UserDialogs& dial
 {
     setApplicationName(QStringLiteral("pellora-media-converter"));
     // No display name: Qt would append it to every window's caption (see programTitle()).
-    setApplicationVersion(QStringLiteral("0.9"));
+    setApplicationVersion(QLatin1String(pelloraVersion));
     // Lets the desktop match the window (a Wayland app id, say) to the installed entry.
     setDesktopFileName(kDesktopEntryId);
 }

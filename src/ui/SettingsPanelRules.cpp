@@ -33,11 +33,3 @@ void widenDropDown(QComboBox& comboBox)
     if (needed > comboBox.width() && needed > list->minimumWidth())
         list->setMinimumWidth(needed);
 }
-
-std::optional<QString> defaultTargetFolder(const StandardFolderLookup& lookup)
-{
-    for (const auto location : {QStandardPaths::MoviesLocation, QStandardPaths::DocumentsLocation})
-        if (QString folder = lookup(location); !folder.isEmpty())
-            return folder;
-    return std::nullopt;
-}

@@ -1,5 +1,6 @@
 // Rules of the settings panel that need no main window: the drop-down width of its combo
 // boxes and the default target folder.
+#include "platform/DefaultTargetFolder.h"
 #include "ui/PresetComboBox.h"
 #include "ui/SettingsPanelRules.h"
 
