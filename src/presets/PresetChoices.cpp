@@ -19,6 +19,21 @@ CatalogueNode formatSection(const CatalogueNode& format, const QString& name)
     return found;
 }
 
+// The codec at `codecIndex` of the last section of the stream, its name compared lower-cased,
+// that has one; null when none has.
+CatalogueNode codecEntry(const PresetCatalogue& catalogue, int formatIndex, StreamSection stream,
+                         int codecIndex)
+{
+    CatalogueNode codec;
+    catalogue.formatEntry(formatIndex).forEachChild([&](const CatalogueNode& section) {
+        if (section.name().toLower() != sectionName(stream))
+            return;
+        if (const CatalogueNode candidate = section.child(codecIndex); !candidate.isNull())
+            codec = candidate;
+    });
+    return codec;
+}
+
 } // namespace
 
 const QString& sectionName(StreamSection stream)
@@ -50,6 +65,11 @@ QStringList extensionNames(const PresetCatalogue& catalogue, int formatIndex)
     return entryNames(formatSection(catalogue.formatEntry(formatIndex), CatalogueSection::extensions));
 }
 
+bool hasExtensionSection(const PresetCatalogue& catalogue, int formatIndex)
+{
+    return !formatSection(catalogue.formatEntry(formatIndex), CatalogueSection::extensions).isNull();
+}
+
 bool hasStreamSection(const PresetCatalogue& catalogue, int formatIndex, StreamSection stream)
 {
     return !formatSection(catalogue.formatEntry(formatIndex), sectionName(stream)).isNull();
@@ -60,17 +80,15 @@ QStringList codecNames(const PresetCatalogue& catalogue, int formatIndex, Stream
     return entryNames(formatSection(catalogue.formatEntry(formatIndex), sectionName(stream)));
 }
 
+bool hasCodec(const PresetCatalogue& catalogue, int formatIndex, StreamSection stream, int codecIndex)
+{
+    return !codecEntry(catalogue, formatIndex, stream, codecIndex).isNull();
+}
+
 QStringList qualityNames(const PresetCatalogue& catalogue, int formatIndex, StreamSection stream,
                          int codecIndex)
 {
-    CatalogueNode codec;
-    catalogue.formatEntry(formatIndex).forEachChild([&](const CatalogueNode& section) {
-        if (section.name().toLower() != sectionName(stream))
-            return;
-        if (const CatalogueNode candidate = section.child(codecIndex); !candidate.isNull())
-            codec = candidate;
-    });
-    QStringList names = entryNames(codec);
+    QStringList names = entryNames(codecEntry(catalogue, formatIndex, stream, codecIndex));
     if (names.isEmpty())
         names.append(customQualityEntry);
     return names;

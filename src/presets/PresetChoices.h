@@ -42,6 +42,10 @@ QStringList formatNames(const PresetCatalogue& catalogue);
 // format or the section is missing.
 QStringList extensionNames(const PresetCatalogue& catalogue, int formatIndex);
 
+// Whether format `formatIndex` has a section named exactly "exts", even an empty one: a
+// format without one leaves the panel's extension list as it was.
+bool hasExtensionSection(const PresetCatalogue& catalogue, int formatIndex);
+
 // Whether format `formatIndex` has a codec section of the stream (its name compared
 // exactly), even an empty one: the panel offers the stream exactly then.
 bool hasStreamSection(const PresetCatalogue& catalogue, int formatIndex, StreamSection stream);
@@ -58,6 +62,10 @@ QStringList codecNames(const PresetCatalogue& catalogue, int formatIndex, Stream
 // the Custom entry alone when it has none or no codec stands there.
 QStringList qualityNames(const PresetCatalogue& catalogue, int formatIndex, StreamSection stream,
                          int codecIndex);
+
+// Whether qualityNames() finds a codec at `codecIndex`: a codec the catalogue lacks leaves the
+// panel's quality list as it was.
+bool hasCodec(const PresetCatalogue& catalogue, int formatIndex, StreamSection stream, int codecIndex);
 
 // The entries of a list filled from node's children.
 QStringList entryNames(const CatalogueNode& node);

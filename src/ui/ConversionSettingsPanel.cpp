@@ -11,6 +11,7 @@
 #include "ui/GuardedSlot.h"
 #include "ui/PresetComboBox.h"
 #include "platform/SettingsKeys.h"
+#include "platform/DefaultTargetFolder.h"
 #include "ui/SettingsPanelRules.h"
 
 #include <QCheckBox>
@@ -28,31 +29,12 @@ ComboChoice choiceOf(const QComboBox* combo)
     return {combo->currentIndex(), combo->currentText()};
 }
 
-// Fills a list from a catalogue section; a missing section leaves the list as it is.
-void fillFromSection(QComboBox* list, const CatalogueNode& section)
+// Puts the entries into a list, the first one chosen.
+void refill(QComboBox* list, const QStringList& entries)
 {
-    if (section.isNull())
-        return;
     list->clear();
-    list->addItems(entryNames(section));
-}
-
-// The qualities of codec `codecIndex` in the codec sections of the format (section names
-// compared ignoring case); nothing when no such section has that codec. Where sections repeat,
-// the last one that has the codec counts.
-std::optional<QStringList> codecQualities(const CatalogueNode& format, const QString& sectionName,
-                                          int codecIndex)
-{
-    std::optional<QStringList> qualities;
-    const QString wanted = sectionName.toLower();
-    format.forEachChild([&](const CatalogueNode& section) {
-        if (section.name().toLower() != wanted)
-            return;
-        const CatalogueNode codec = section.child(codecIndex);
-        if (!codec.isNull())
-            qualities = entryNames(codec);
-    });
-    return qualities;
+    list->addItems(entries);
+    list->setCurrentIndex(0);
 }
 
 // A stored quality position at or beyond the list's end stands for the Custom entry, which
@@ -88,8 +70,8 @@ ConversionSettingsPanel::ConversionSettingsPanel(UserDialogs& dialogs, QWidget* 
     browseButton_ = button(this, QStringLiteral("btnTargetBrowse"), QStringLiteral("Browse"));
     browseButton_->setGeometry(419, 58, 83, 25);
 
-    video_.catalogueSection = CatalogueSection::videoCodecs;
-    audio_.catalogueSection = CatalogueSection::audioCodecs;
+    video_.section = StreamSection::Video;
+    audio_.section = StreamSection::Audio;
     createStreamControls(QStringLiteral("Video"), {87, 87, 112, 136}, video_);
     createStreamControls(QStringLiteral("Audio"), {168, 166, 192, 216}, audio_);
     connectHandlers();
@@ -162,11 +144,7 @@ void ConversionSettingsPanel::loadCatalogue(const QString& path)
     format_->clear();
     if (!catalogue_.load(path))
         return;
-    // The formats are offered only under a root named exactly "presets".
-    const CatalogueNode root = catalogue_.rootElement();
-    if (root.isNull() || root.name() != QLatin1String("presets"))
-        return;
-    format_->addItems(entryNames(root));
+    format_->addItems(formatNames(catalogue_));
     if (format_->count() > 0) {
         format_->setCurrentIndex(0);
         formatChanged();
@@ -178,39 +156,31 @@ void ConversionSettingsPanel::loadCatalogue(const QString& path)
 void ConversionSettingsPanel::formatChanged()
 {
     const CatalogueNode root = catalogue_.checkedRoot();
-    if (root.isNull())
+    if (root.isNull() || (root.childCount() > 0 && root.child(format_->currentIndex()).isNull()))
         return;
-    const CatalogueNode format = root.childCount() > 0 ? root.child(format_->currentIndex())
-                                                       : CatalogueNode();
-    if (root.childCount() > 0 && format.isNull())
-        return;
+    const int format = format_->currentIndex();
     for (StreamControls* stream : {&video_, &audio_}) {
-        const CatalogueNode codecs = formatSection(format, stream->catalogueSection);
-        if (!codecs.isNull()) {
-            fillFromSection(stream->codec, codecs);
-            stream->codec->setCurrentIndex(0);
+        const bool offered = hasStreamSection(catalogue_, format, stream->section);
+        if (offered) {
+            refill(stream->codec, codecNames(catalogue_, format, stream->section));
             refillQualities(*stream);
         }
-        stream->output->setChecked(!codecs.isNull());
-        stream->output->setEnabled(!codecs.isNull());
+        stream->output->setChecked(offered);
+        stream->output->setEnabled(offered);
     }
-    const CatalogueNode extensions = formatSection(format, CatalogueSection::extensions);
-    if (!extensions.isNull()) {
-        fillFromSection(extension_, extensions);
-        extension_->setCurrentIndex(0);
-    }
+    if (hasExtensionSection(catalogue_, format))
+        refill(extension_, extensionNames(catalogue_, format));
 }
 
-// Refills a stream's quality list from the chosen codec (a codec the catalogue lacks leaves the
-// list as it is); a list left empty offers the Custom entry alone.
+// Refills a stream's quality list from the chosen codec; a codec the catalogue lacks leaves the
+// list as it is, and a list left empty offers the Custom entry alone.
 void ConversionSettingsPanel::refillQualities(StreamControls& stream)
 {
-    const CatalogueNode root = catalogue_.checkedRoot();
-    const CatalogueNode format = root.child(format_->currentIndex());
-    if (const std::optional<QStringList> qualities = codecQualities(
-            format, stream.catalogueSection, stream.codec->currentIndex())) {
+    const int format = format_->currentIndex();
+    const int codec = stream.codec->currentIndex();
+    if (hasCodec(catalogue_, format, stream.section, codec)) {
         stream.quality->clear();
-        stream.quality->addItems(*qualities);
+        stream.quality->addItems(qualityNames(catalogue_, format, stream.section, codec));
     }
     if (stream.quality->count() == 0)
         stream.quality->addItem(customQualityEntry);

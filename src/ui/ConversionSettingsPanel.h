@@ -2,6 +2,7 @@
 
 #include "engine/EncoderSettings.h"
 #include "presets/PresetCatalogue.h"
+#include "presets/PresetChoices.h"
 
 #include <QGroupBox>
 #include <QString>
@@ -54,7 +55,7 @@ public:
 private:
     // One stream's controls, named after the stream ("Video" or "Audio").
     struct StreamControls {
-        QString catalogueSection;
+        StreamSection section;
         QCheckBox* output = nullptr;
         QCheckBox* copy = nullptr;
         QLabel* codecLabel = nullptr;

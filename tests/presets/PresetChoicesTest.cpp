@@ -94,8 +94,15 @@ TEST_F(PresetChoices, ListsTheNamedEntriesOfTheSectionsTheWindowReads)
         EXPECT_EQ(c.ask(catalogue), c.expected) << c.what;
 }
 
-TEST_F(PresetChoices, TellsWhichStreamSectionsAFormatHas)
+TEST_F(PresetChoices, TellsWhichSectionsAndCodecsAFormatHas)
 {
+    EXPECT_TRUE(hasExtensionSection(catalogue, 0));
+    EXPECT_FALSE(hasExtensionSection(catalogue, 1)) << "the name is compared exactly";
+    EXPECT_TRUE(hasCodec(catalogue, 0, video, 3)) << "an unnamed codec stands at its position";
+    EXPECT_FALSE(hasCodec(catalogue, 0, video, 9));
+    EXPECT_FALSE(hasCodec(catalogue, 0, video, -1));
+    EXPECT_TRUE(hasCodec(catalogue, 1, audio, 0)) << "sections compared ignoring case";
+    EXPECT_FALSE(hasCodec(catalogue, 1, video, 0));
     EXPECT_TRUE(hasStreamSection(catalogue, 0, video));
     EXPECT_TRUE(hasStreamSection(catalogue, 0, audio));
     EXPECT_FALSE(hasStreamSection(catalogue, 1, video));
