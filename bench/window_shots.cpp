@@ -128,6 +128,6 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: window_shots FOLDER | window_shots --compare BEFORE AFTER\n");
         return 2;
     }
-    ApplyLookAndFeel(application);
+    applyLookAndFeel(application);
     return takeShots(arguments[1]);
 }

@@ -272,7 +272,7 @@ public:
 
 } // namespace
 
-void ApplyLookAndFeel(QApplication& application)
+void applyLookAndFeel(QApplication& application)
 {
     application.setStyle(new ProgramStyle);
 

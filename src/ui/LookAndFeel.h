@@ -10,4 +10,4 @@ class QApplication;
 // milliseconds and about a mebibyte). The main window's controls are recognised by their
 // object names (pnlPreview, btnStart); build/bench/window_shots compares the look of all
 // windows pixel by pixel before and after a change.
-void ApplyLookAndFeel(QApplication& application);
+void applyLookAndFeel(QApplication& application);

@@ -40,7 +40,7 @@ constexpr int settingsWidth = 516;
 MainWindow::MainWindow(const MainWindowContext& context, QWidget* parent)
     : QWidget(parent), context_(context)
 {
-    ExposeMainWindowsAsWindows();
+    exposeMainWindowsAsWindows();
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(programTitle());
     setAccessibleName(windowTitle());

@@ -16,7 +16,7 @@ QAccessibleInterface* mainWindowInterface(const QString& className, QObject* obj
 
 } // namespace
 
-void ExposeMainWindowsAsWindows()
+void exposeMainWindowsAsWindows()
 {
     static const bool installed = [] {
         QAccessible::installFactory(&mainWindowInterface);

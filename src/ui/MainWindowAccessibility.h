@@ -4,4 +4,4 @@
 // filler pane (the role Qt gives plain widgets). This gives every main window the window
 // role instead (a frame on the AT-SPI bus), so that it is announced as the application's
 // window. Safe to call any number of times; the first call takes effect.
-void ExposeMainWindowsAsWindows();
+void exposeMainWindowsAsWindows();

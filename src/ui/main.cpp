@@ -17,7 +17,7 @@ int main(int argc, char** argv)
 {
     QtUserDialogs dialogs;
     PelloraApplication application(argc, argv, dialogs);
-    ApplyLookAndFeel(application);
+    applyLookAndFeel(application);
 
     runGuarded(dialogs, nullptr, [&] {
         JsonSettingsStore store(JsonSettingsStore::userFilePath());
