@@ -1,5 +1,7 @@
 #include "ui/AboutDialog.h"
 
+#include "PelloraVersion.h"
+
 #include "ui/Pictures.h"
 
 #include <QLabel>
@@ -21,7 +23,7 @@ AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent)
     logo->setPixmap(pictures::programLogo());
     logo->setGeometry((width() - 333) / 2, 14, 333, 66);
 
-    auto* version = new QLabel(QStringLiteral("Version: 0.9"), this);
+    auto* version = new QLabel(QStringLiteral("Version: ") + QLatin1String(pelloraVersion), this);
     version->setObjectName(QStringLiteral("lblVersion"));
     version->setGeometry(24, 94, 400, 20);
 
