@@ -158,6 +158,7 @@ void MediaListPanel::resizeEvent(QResizeEvent* event)
                               buttonHeight);
     list_->setGeometry(groupInset, groupTitle, buttonLeft - 2 * groupInset,
                        height() - groupTitle - groupInset);
+    fitColumns();
 }
 
 void MediaListPanel::fitColumns()

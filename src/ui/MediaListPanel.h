@@ -40,8 +40,8 @@ public:
     // line) as drops are added; ignored during a run.
     void addFilesFromOutside(const QStringList& paths);
     // Gives the list's columns their widths again: the fixed ones theirs, the file name the
-    // rest. The window does this at every change of its size, even where the list keeps its
-    // own, so that borders the user dragged go back.
+    // rest. The panel does this when its size changes, and the window at every change of its
+    // own size, even where the panel keeps its size, so that borders the user dragged go back.
     void fitColumns();
     // A converted file leaves the list (its first row of that name).
     void removeConvertedFile(const QString& path);

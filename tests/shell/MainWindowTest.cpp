@@ -108,6 +108,7 @@ TEST(MainWindow, ResizingChangesOnlyTheFileNameColumn)
 {
     MainWindowHarness harness;
     MainWindowControls w(harness.window());
+    EXPECT_EQ(w.sgMedia->columnWidth(0), w.sgMedia->clientWidth() - 264) << "from the first show on";
     w.sgMedia->setColumnWidth(2, 77); // as if the user had dragged a border
     for (const int width : {792, 1300, 900}) {
         w.window.resize(width, 600);
