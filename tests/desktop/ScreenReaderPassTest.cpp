@@ -31,6 +31,7 @@ const QString application = QStringLiteral("pellora-media-converter");
 const QString windowTitle = QStringLiteral("Pellora Media Converter");
 const QString notStarted = QStringLiteral("Not started.");
 const QString completed = QStringLiteral("Completed successfully.");
+const QString reportCaption = QStringLiteral("Congratulations!!!");
 const QString noPreview =
     QStringLiteral("No preview available.\n\r\n\rDouble click on media file in list to show the preview.");
 const QString nameChanged = QStringLiteral("object:property-change:accessible-name");
@@ -144,7 +145,9 @@ protected:
 TEST_F(ScreenReaderPass, ReadsTheWindowAndFollowsTheStatusThroughAConversion)
 {
     const QString clip = home.filePath(QStringLiteral("clip.mkv"));
-    ASSERT_TRUE(fixtures::makeVideo(clip, 0.5));
+    // Long enough to convert that the reader, which names an event's source when the event
+    // reaches it, still finds the status line saying "Converting" on a busy machine.
+    ASSERT_TRUE(fixtures::makeLongVideo(clip, 10));
     display = std::make_unique<VirtualDisplay>();
     ASSERT_FALSE(display->name().isEmpty()) << "Xvfb did not start";
     startProgram(display->name(), {clip});
@@ -176,7 +179,8 @@ TEST_F(ScreenReaderPass, ReadsTheWindowAndFollowsTheStatusThroughAConversion)
 
     ASSERT_TRUE(desktop->act(application, "push button", "Start", "Press"));
     EXPECT_TRUE(waitUntil([&] { return heard(completed); }, 120000)) << "the run's end was not announced";
-    // The report box: read, and closed as a user of a screen reader closes it.
+    // The report box: read while it shows, then closed as a user of a screen reader closes it.
+    EXPECT_TRUE(waitUntil([&] { return heard(reportCaption); })) << "the report box was not announced";
     EXPECT_TRUE(waitUntil([&] { return desktop->act(application, "push button", "OK", "Press"); }));
 
     std::printf("read: the events while the conversion ran (state changes of unnamed parts left out)\n");
@@ -199,7 +203,7 @@ TEST_F(ScreenReaderPass, ReadsTheWindowAndFollowsTheStatusThroughAConversion)
     EXPECT_NE(done, events.end()) << "\"Completed successfully.\" was not announced after \"Converting\"";
     const bool reportShown = std::any_of(done, events.end(), [](const screenreader::Event& event) {
         return event.type == QLatin1String("object:state-changed:showing") && event.role == QLatin1String("alert")
-               && event.name == QLatin1String("Congratulations!!!");
+               && event.name == reportCaption;
     });
     EXPECT_TRUE(reportShown) << "the report box was not announced";
 }
