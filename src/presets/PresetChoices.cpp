@@ -21,8 +21,8 @@ CatalogueNode formatSection(const CatalogueNode& format, const QString& name)
 
 // The codec at `codecIndex` of the last section of the stream, its name compared lower-cased,
 // that has one; null when none has.
-CatalogueNode codecEntry(const PresetCatalogue& catalogue, int formatIndex, StreamSection stream,
-                         int codecIndex)
+CatalogueNode codecEntry(
+    const PresetCatalogue& catalogue, int formatIndex, StreamSection stream, int codecIndex)
 {
     CatalogueNode codec;
     catalogue.formatEntry(formatIndex).forEachChild([&](const CatalogueNode& section) {
@@ -62,12 +62,14 @@ QStringList formatNames(const PresetCatalogue& catalogue)
 
 QStringList extensionNames(const PresetCatalogue& catalogue, int formatIndex)
 {
-    return entryNames(formatSection(catalogue.formatEntry(formatIndex), CatalogueSection::extensions));
+    return entryNames(
+        formatSection(catalogue.formatEntry(formatIndex), CatalogueSection::extensions));
 }
 
 bool hasExtensionSection(const PresetCatalogue& catalogue, int formatIndex)
 {
-    return !formatSection(catalogue.formatEntry(formatIndex), CatalogueSection::extensions).isNull();
+    return !formatSection(catalogue.formatEntry(formatIndex), CatalogueSection::extensions)
+                .isNull();
 }
 
 bool hasStreamSection(const PresetCatalogue& catalogue, int formatIndex, StreamSection stream)
@@ -80,13 +82,14 @@ QStringList codecNames(const PresetCatalogue& catalogue, int formatIndex, Stream
     return entryNames(formatSection(catalogue.formatEntry(formatIndex), sectionName(stream)));
 }
 
-bool hasCodec(const PresetCatalogue& catalogue, int formatIndex, StreamSection stream, int codecIndex)
+bool hasCodec(
+    const PresetCatalogue& catalogue, int formatIndex, StreamSection stream, int codecIndex)
 {
     return !codecEntry(catalogue, formatIndex, stream, codecIndex).isNull();
 }
 
-QStringList qualityNames(const PresetCatalogue& catalogue, int formatIndex, StreamSection stream,
-                         int codecIndex)
+QStringList qualityNames(
+    const PresetCatalogue& catalogue, int formatIndex, StreamSection stream, int codecIndex)
 {
     QStringList names = entryNames(codecEntry(catalogue, formatIndex, stream, codecIndex));
     if (names.isEmpty())

@@ -60,12 +60,13 @@ QStringList codecNames(const PresetCatalogue& catalogue, int formatIndex, Stream
 // counts when its name, lower-cased, is sectionName(), and of several such sections the
 // last one that has a child at `codecIndex` is read. The list is that codec's qualities, or
 // the Custom entry alone when it has none or no codec stands there.
-QStringList qualityNames(const PresetCatalogue& catalogue, int formatIndex, StreamSection stream,
-                         int codecIndex);
+QStringList qualityNames(
+    const PresetCatalogue& catalogue, int formatIndex, StreamSection stream, int codecIndex);
 
 // Whether qualityNames() finds a codec at `codecIndex`: a codec the catalogue lacks leaves the
 // panel's quality list as it was.
-bool hasCodec(const PresetCatalogue& catalogue, int formatIndex, StreamSection stream, int codecIndex);
+bool hasCodec(
+    const PresetCatalogue& catalogue, int formatIndex, StreamSection stream, int codecIndex);
 
 // The entries of a list filled from node's children.
 QStringList entryNames(const CatalogueNode& node);

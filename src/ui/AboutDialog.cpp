@@ -7,13 +7,14 @@
 #include <QLabel>
 #include <QPushButton>
 
-AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent)
+AboutDialog::AboutDialog(QWidget* parent)
+    : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmAboutBox"));
     setWindowTitle(QStringLiteral("About"));
     setAccessibleName(QStringLiteral("About"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                   | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+        | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(447, 198);
     setModal(true);
 
@@ -28,7 +29,8 @@ AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent)
     version->setGeometry(24, 94, 400, 20);
 
     auto* licence = new QLabel(
-        QStringLiteral("This software uses libraries from the FFmpeg project under the LGPLv3"), this);
+        QStringLiteral("This software uses libraries from the FFmpeg project under the LGPLv3"),
+        this);
     licence->setObjectName(QStringLiteral("lblFFMPEG"));
     licence->setWordWrap(true);
     licence->setGeometry(24, 116, 400, 36);

@@ -14,9 +14,9 @@ constexpr int kShowProgressAfterMs = 500;
 } // namespace
 
 AddProgress::AddProgress(QWidget* owner, ProbeQueue& queue, int fileCount)
-    : queue_(queue),
-      dialog_(QStringLiteral("Adding files to the list..."), QStringLiteral("Cancel"), 0, fileCount,
-              owner)
+    : queue_(queue)
+    , dialog_(QStringLiteral("Adding files to the list..."), QStringLiteral("Cancel"), 0, fileCount,
+          owner)
 {
     dialog_.setObjectName(QStringLiteral("addProgress"));
     dialog_.setWindowTitle(QStringLiteral("Adding Files"));

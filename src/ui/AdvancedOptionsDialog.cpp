@@ -35,12 +35,13 @@ void pairLabelWithField(QLabel* label, QWidget* field)
 } // namespace
 
 AdvancedOptionsDialog::AdvancedOptionsDialog(SettingsStore& store, UserDialogs& dialogs,
-                                             QString keyPath, const QString& caption,
-                                             QSize clientSize, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                          | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
-                          | Qt::MSWindowsFixedSizeDialogHint),
-      store_(store), dialogs_(dialogs), keyPath_(std::move(keyPath))
+    QString keyPath, const QString& caption, QSize clientSize, QWidget* parent)
+    : QDialog(parent,
+        Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+            | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
+    , store_(store)
+    , dialogs_(dialogs)
+    , keyPath_(std::move(keyPath))
 {
     // Tahoma where it is installed; otherwise a face of about its width, so that the texts
     // fit the fixed places. The size comes from the application.
@@ -59,8 +60,8 @@ AdvancedOptionsDialog::~AdvancedOptionsDialog()
     saveValues();
 }
 
-QLabel* AdvancedOptionsDialog::addLabel(const QString& name, const QString& text,
-                                        const QRect& place)
+QLabel* AdvancedOptionsDialog::addLabel(
+    const QString& name, const QString& text, const QRect& place)
 {
     auto* label = new QLabel(text, this);
     // A label is read out by its text; its accessible name stays unset.
@@ -70,8 +71,7 @@ QLabel* AdvancedOptionsDialog::addLabel(const QString& name, const QString& text
 }
 
 RightAlignedComboBox* AdvancedOptionsDialog::addComboBox(const QString& name, QLabel* label,
-                                                         const QStringList& entries,
-                                                         int startIndex, const QRect& place)
+    const QStringList& entries, int startIndex, const QRect& place)
 {
     auto* comboBox = new RightAlignedComboBox(this);
     comboBox->setObjectName(name);
@@ -84,8 +84,7 @@ RightAlignedComboBox* AdvancedOptionsDialog::addComboBox(const QString& name, QL
 }
 
 SpinEdit* AdvancedOptionsDialog::addSpinEdit(const QString& name, QLabel* label, int minimum,
-                                             int maximum, int step, int startValue,
-                                             const QRect& place)
+    int maximum, int step, int startValue, const QRect& place)
 {
     auto* spinEdit = new SpinEdit(this);
     spinEdit->setObjectName(name);
@@ -98,8 +97,8 @@ SpinEdit* AdvancedOptionsDialog::addSpinEdit(const QString& name, QLabel* label,
     return spinEdit;
 }
 
-AdvancedOptionsDialog::Buttons AdvancedOptionsDialog::addButtons(const QRect& okPlace,
-                                                                 const QRect& cancelPlace)
+AdvancedOptionsDialog::Buttons AdvancedOptionsDialog::addButtons(
+    const QRect& okPlace, const QRect& cancelPlace)
 {
     auto* ok = new QPushButton(QStringLiteral("OK"), this);
     ok->setObjectName(QStringLiteral("btnOk"));
@@ -128,8 +127,8 @@ void AdvancedOptionsDialog::setFocusChain(std::initializer_list<QWidget*> order)
         (*order.begin())->setFocus();
 }
 
-void AdvancedOptionsDialog::keepValuesInStore(QList<StoredComboBox> comboBoxes,
-                                              QString bitrateName, SpinEdit* bitrate)
+void AdvancedOptionsDialog::keepValuesInStore(
+    QList<StoredComboBox> comboBoxes, QString bitrateName, SpinEdit* bitrate)
 {
     storedComboBoxes_ = std::move(comboBoxes);
     bitrateName_ = std::move(bitrateName);
@@ -144,22 +143,22 @@ ComboChoice AdvancedOptionsDialog::choiceOf(const QComboBox& comboBox)
 
 void AdvancedOptionsDialog::restoreValues()
 {
-    useSettingsKey(store_, dialogs_, parentWidget(), keyPath_, KeyAccess::Read,
-                   [this](SettingsKey& key) {
-                       for (const StoredComboBox& stored : storedComboBoxes_)
-                           if (key.valueExists(stored.valueName))
-                               stored.comboBox->setCurrentIndex(key.readInteger(stored.valueName));
-                       if (key.valueExists(bitrateName_))
-                           storedBitrate_->setValue(key.readInteger(bitrateName_));
-                   });
+    useSettingsKey(
+        store_, dialogs_, parentWidget(), keyPath_, KeyAccess::Read, [this](SettingsKey& key) {
+            for (const StoredComboBox& stored : storedComboBoxes_)
+                if (key.valueExists(stored.valueName))
+                    stored.comboBox->setCurrentIndex(key.readInteger(stored.valueName));
+            if (key.valueExists(bitrateName_))
+                storedBitrate_->setValue(key.readInteger(bitrateName_));
+        });
 }
 
 void AdvancedOptionsDialog::saveValues()
 {
-    useSettingsKey(store_, dialogs_, parentWidget(), keyPath_, KeyAccess::ReadWrite,
-                   [this](SettingsKey& key) {
-                       for (const StoredComboBox& stored : storedComboBoxes_)
-                           key.writeInteger(stored.valueName, stored.comboBox->currentIndex());
-                       key.writeInteger(bitrateName_, storedBitrate_->value());
-                   });
+    useSettingsKey(
+        store_, dialogs_, parentWidget(), keyPath_, KeyAccess::ReadWrite, [this](SettingsKey& key) {
+            for (const StoredComboBox& stored : storedComboBoxes_)
+                key.writeInteger(stored.valueName, stored.comboBox->currentIndex());
+            key.writeInteger(bitrateName_, storedBitrate_->value());
+        });
 }

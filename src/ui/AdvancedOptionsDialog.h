@@ -32,15 +32,14 @@ public:
 
 protected:
     AdvancedOptionsDialog(SettingsStore& store, UserDialogs& dialogs, QString keyPath,
-                          const QString& caption, QSize clientSize, QWidget* parent);
+        const QString& caption, QSize clientSize, QWidget* parent);
 
     QLabel* addLabel(const QString& name, const QString& text, const QRect& place);
     // Combo boxes and spin fields are named for screen readers after their label.
     RightAlignedComboBox* addComboBox(const QString& name, QLabel* label,
-                                      const QStringList& entries, int startIndex,
-                                      const QRect& place);
-    SpinEdit* addSpinEdit(const QString& name, QLabel* label, int minimum, int maximum,
-                          int step, int startValue, const QRect& place);
+        const QStringList& entries, int startIndex, const QRect& place);
+    SpinEdit* addSpinEdit(const QString& name, QLabel* label, int minimum, int maximum, int step,
+        int startValue, const QRect& place);
     struct Buttons {
         QPushButton* ok;
         QPushButton* cancel;
@@ -60,8 +59,8 @@ protected:
     // Item indexes are applied as stored (one outside the list leaves no selection); the
     // bit rate is pulled into its range. A value of the wrong type stops the load there
     // and is reported.
-    void keepValuesInStore(QList<StoredComboBox> comboBoxes, QString bitrateName,
-                           SpinEdit* bitrate);
+    void keepValuesInStore(
+        QList<StoredComboBox> comboBoxes, QString bitrateName, SpinEdit* bitrate);
 
     // The selection of a list as the command line takes it.
     static ComboChoice choiceOf(const QComboBox& comboBox);

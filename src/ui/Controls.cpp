@@ -28,8 +28,8 @@ QLabel* caption(QWidget* parent, const QString& objectName, const QString& text,
     return caption;
 }
 
-PresetComboBox* comboBox(QWidget* parent, const QString& objectName, const QString& accessibleName,
-                         bool editable)
+PresetComboBox* comboBox(
+    QWidget* parent, const QString& objectName, const QString& accessibleName, bool editable)
 {
     auto* combo = named(new PresetComboBox(parent), objectName, accessibleName);
     combo->setEditable(editable);
@@ -37,15 +37,16 @@ PresetComboBox* comboBox(QWidget* parent, const QString& objectName, const QStri
     return combo;
 }
 
-QCheckBox* checkBox(QWidget* parent, const QString& objectName, const QString& caption, bool checked)
+QCheckBox* checkBox(
+    QWidget* parent, const QString& objectName, const QString& caption, bool checked)
 {
     auto* box = named(new QCheckBox(caption, parent), objectName);
     box->setChecked(checked);
     return box;
 }
 
-QToolButton* glyphButton(QWidget* parent, const QString& objectName, const QString& accessibleName,
-                         const QPixmap& glyph)
+QToolButton* glyphButton(
+    QWidget* parent, const QString& objectName, const QString& accessibleName, const QPixmap& glyph)
 {
     auto* glyphButton = named(new QToolButton(parent), objectName, accessibleName);
     glyphButton->setIcon(QIcon(glyph));

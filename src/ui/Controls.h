@@ -18,8 +18,7 @@ class QWidget;
 // reads as "labelled by" the caption.
 namespace controls {
 
-template <typename Control>
-Control* named(Control* control, const QString& objectName)
+template <typename Control> Control* named(Control* control, const QString& objectName)
 {
     control->setObjectName(objectName);
     return control;
@@ -37,11 +36,11 @@ QLabel* label(QWidget* parent, const QString& objectName, const QString& caption
 // A label for a field, made its buddy.
 QLabel* caption(QWidget* parent, const QString& objectName, const QString& text, QWidget* field);
 PresetComboBox* comboBox(QWidget* parent, const QString& objectName, const QString& accessibleName,
-                         bool editable = false);
-QCheckBox* checkBox(QWidget* parent, const QString& objectName, const QString& caption,
-                    bool checked);
+    bool editable = false);
+QCheckBox* checkBox(
+    QWidget* parent, const QString& objectName, const QString& caption, bool checked);
 // A flat 29 x 29 button with a 24 x 24 glyph; disabled until its window enables it.
-QToolButton* glyphButton(QWidget* parent, const QString& objectName,
-                         const QString& accessibleName, const QPixmap& glyph);
+QToolButton* glyphButton(QWidget* parent, const QString& objectName, const QString& accessibleName,
+    const QPixmap& glyph);
 
 } // namespace controls

@@ -1,6 +1,8 @@
 #include "ui/ConversionSettingsPanel.h"
 
 #include "engine/EncoderCommandLine.h"
+#include "platform/DefaultTargetFolder.h"
+#include "platform/SettingsKeys.h"
 #include "platform/SettingsStore.h"
 #include "platform/UserDialogs.h"
 #include "presets/PresetChoices.h"
@@ -10,8 +12,6 @@
 #include "ui/GuardedHandler.h"
 #include "ui/GuardedSlot.h"
 #include "ui/PresetComboBox.h"
-#include "platform/SettingsKeys.h"
-#include "platform/DefaultTargetFolder.h"
 #include "ui/SettingsPanelRules.h"
 
 #include <QCheckBox>
@@ -50,7 +50,8 @@ void restoreQualityPosition(QComboBox* quality, int position)
 
 // The controls keep fixed places inside the fixed-size group.
 ConversionSettingsPanel::ConversionSettingsPanel(UserDialogs& dialogs, QWidget* parent)
-    : QGroupBox(QStringLiteral("Conversion Settings:"), parent), dialogs_(dialogs)
+    : QGroupBox(QStringLiteral("Conversion Settings:"), parent)
+    , dialogs_(dialogs)
 {
     named(this, QStringLiteral("gbSettings"), QStringLiteral("Conversion Settings"));
     format_ = comboBox(this, QStringLiteral("cbFormat"), QStringLiteral("Output format"));
@@ -63,7 +64,7 @@ ConversionSettingsPanel::ConversionSettingsPanel(UserDialogs& dialogs, QWidget* 
     caption(this, QStringLiteral("lblExt"), QStringLiteral("File extension:"), extension_)
         ->setGeometry(335, 27, 98, 16);
     targetFolder_ = named(new QLineEdit(QStringLiteral("C:\\My Documents\\Video"), this),
-                          QStringLiteral("edTarget"), QStringLiteral("Target folder"));
+        QStringLiteral("edTarget"), QStringLiteral("Target folder"));
     targetFolder_->setGeometry(119, 58, 289, 24);
     caption(this, QStringLiteral("lblTarget"), QStringLiteral("Target folder:"), targetFolder_)
         ->setGeometry(15, 61, 100, 16);
@@ -77,26 +78,27 @@ ConversionSettingsPanel::ConversionSettingsPanel(UserDialogs& dialogs, QWidget* 
     connectHandlers();
 }
 
-void ConversionSettingsPanel::createStreamControls(const QString& stream, StreamRowTops tops,
-                                                   StreamControls& controls)
+void ConversionSettingsPanel::createStreamControls(
+    const QString& stream, StreamRowTops tops, StreamControls& controls)
 {
     const QString lower = stream.toLower();
     controls.output = checkBox(this, "cb" + stream, "Output " + lower + " stream", true);
     controls.output->setGeometry(15, tops.output, 180, 22);
-    controls.copy = checkBox(this, "cb" + stream + "Copy",
-                             "Copy " + lower + " stream (do not recompress)", false);
+    controls.copy = checkBox(
+        this, "cb" + stream + "Copy", "Copy " + lower + " stream (do not recompress)", false);
     controls.copy->setGeometry(209, tops.copy, 295, 22);
     controls.codec = comboBox(this, "cb" + stream + "Codec", stream + " codec");
     controls.codec->setGeometry(15, tops.fields, 298, 24);
-    controls.codecLabel = caption(this, "lbl" + stream + "Codec", stream + " codec:", controls.codec);
+    controls.codecLabel
+        = caption(this, "lbl" + stream + "Codec", stream + " codec:", controls.codec);
     controls.codecLabel->setGeometry(15, tops.labels, 120, 16);
     controls.quality = comboBox(this, "cb" + stream + "Quality", stream + " quality");
     controls.quality->setGeometry(324, tops.fields, 84, 24);
-    controls.qualityLabel =
-        caption(this, "lbl" + stream + "Quality", stream + " quality:", controls.quality);
+    controls.qualityLabel
+        = caption(this, "lbl" + stream + "Quality", stream + " quality:", controls.quality);
     controls.qualityLabel->setGeometry(324, tops.labels, 90, 16);
     controls.advanced = named(new QPushButton(QStringLiteral("Advanced"), this),
-                              "btnAdvanced" + stream, "Advanced " + lower + " options");
+        "btnAdvanced" + stream, "Advanced " + lower + " options");
     controls.advanced->setGeometry(419, tops.fields, 83, 25);
 }
 
@@ -105,25 +107,26 @@ void ConversionSettingsPanel::createStreamControls(const QString& stream, Stream
 void ConversionSettingsPanel::connectHandlers()
 {
     connect(format_, &QComboBox::activated, this,
-            guardedSlot(dialogs_, this, &ConversionSettingsPanel::formatChanged));
+        guardedSlot(dialogs_, this, &ConversionSettingsPanel::formatChanged));
     connect(browseButton_, &QPushButton::clicked, this,
-            guardedSlot(dialogs_, this, &ConversionSettingsPanel::browseTargetFolder));
+        guardedSlot(dialogs_, this, &ConversionSettingsPanel::browseTargetFolder));
     connect(format_, &PresetComboBox::aboutToShowPopup, this, [this] { widenDropDown(*format_); });
     connect(extension_, &PresetComboBox::aboutToShowPopup, this,
-            [this] { widenDropDown(*extension_); });
+        [this] { widenDropDown(*extension_); });
     connectStream(video_, [this] { return advancedVideo_; });
     connectStream(audio_, [this] { return advancedAudio_; });
 }
 
-void ConversionSettingsPanel::connectStream(StreamControls& stream,
-                                            const std::function<QDialog*()>& advancedDialog)
+void ConversionSettingsPanel::connectStream(
+    StreamControls& stream, const std::function<QDialog*()>& advancedDialog)
 {
     StreamControls* controls = &stream;
     connect(stream.codec, &QComboBox::activated, this, [this, controls] {
         runGuarded(dialogs_, this, [this, controls] { refillQualities(*controls); });
     });
     connect(stream.advanced, &QPushButton::clicked, this, [this, controls, advancedDialog] {
-        runGuarded(dialogs_, this, [&] { chooseCustomQuality(advancedDialog(), controls->quality); });
+        runGuarded(
+            dialogs_, this, [&] { chooseCustomQuality(advancedDialog(), controls->quality); });
     });
     for (QCheckBox* mark : {stream.output, stream.copy})
         connect(mark, &QCheckBox::toggled, this, [this, controls] { applyStreamRule(*controls); });
@@ -131,8 +134,8 @@ void ConversionSettingsPanel::connectStream(StreamControls& stream,
         connect(list, &PresetComboBox::aboutToShowPopup, this, [list] { widenDropDown(*list); });
 }
 
-void ConversionSettingsPanel::setAdvancedDialogs(AdvancedVideoDialog* video,
-                                                 AdvancedAudioDialog* audio)
+void ConversionSettingsPanel::setAdvancedDialogs(
+    AdvancedVideoDialog* video, AdvancedAudioDialog* audio)
 {
     advancedVideo_ = video;
     advancedAudio_ = audio;
@@ -193,10 +196,8 @@ void ConversionSettingsPanel::applyStreamRule(const StreamControls& stream)
     stream.copy->setEnabled(stream.output->isChecked());
     const bool codecChoice = stream.output->isChecked() && !stream.copy->isChecked();
     for (QWidget* control : {static_cast<QWidget*>(stream.codecLabel),
-                             static_cast<QWidget*>(stream.qualityLabel),
-                             static_cast<QWidget*>(stream.codec),
-                             static_cast<QWidget*>(stream.quality),
-                             static_cast<QWidget*>(stream.advanced)})
+             static_cast<QWidget*>(stream.qualityLabel), static_cast<QWidget*>(stream.codec),
+             static_cast<QWidget*>(stream.quality), static_cast<QWidget*>(stream.advanced)})
         control->setEnabled(codecChoice);
 }
 
@@ -218,8 +219,8 @@ void ConversionSettingsPanel::browseTargetFolder()
 {
     const QString current = targetFolder_->text();
     const QString start = QFileInfo(current).isDir() ? current : QString();
-    if (const std::optional<QString> folder =
-            dialogs_.chooseFolder(window(), QStringLiteral("Choose target folder..."), start))
+    if (const std::optional<QString> folder
+        = dialogs_.chooseFolder(window(), QStringLiteral("Choose target folder..."), start))
         targetFolder_->setText(*folder);
 }
 
@@ -232,9 +233,8 @@ void ConversionSettingsPanel::restoreSettings(const SettingsKey& key)
         targetFolder_->setText(*folder);
 
     // A changed mark runs the stream's rule.
-    const std::pair<const QString&, QCheckBox*> marks[] = {
-        {outputVideo, video_.output}, {outputAudio, audio_.output},
-        {copyVideo, video_.copy}, {copyAudio, audio_.copy}};
+    const std::pair<const QString&, QCheckBox*> marks[] = {{outputVideo, video_.output},
+        {outputAudio, audio_.output}, {copyVideo, video_.copy}, {copyAudio, audio_.copy}};
     for (const auto& [name, box] : marks) {
         if (key.valueExists(name))
             box->setChecked(key.readBool(name));
@@ -243,8 +243,8 @@ void ConversionSettingsPanel::restoreSettings(const SettingsKey& key)
         format_->setCurrentIndex(key.readInteger(outputFormatIndex));
         formatChanged();
     }
-    const std::pair<const QString&, StreamControls*> codecs[] = {{videoCodecIndex, &video_},
-                                                                  {audioCodecIndex, &audio_}};
+    const std::pair<const QString&, StreamControls*> codecs[]
+        = {{videoCodecIndex, &video_}, {audioCodecIndex, &audio_}};
     for (const auto& [name, stream] : codecs) {
         if (key.valueExists(name)) {
             stream->codec->setCurrentIndex(key.readInteger(name));
@@ -276,9 +276,10 @@ EncoderSettings ConversionSettingsPanel::encoderSettings() const
 {
     EncoderSettings settings;
     settings.formatIndex = format_->currentIndex();
-    for (auto [controls, choice] : {std::pair{&video_, &settings.video}, std::pair{&audio_, &settings.audio}}) {
+    for (auto [controls, choice] :
+        {std::pair{&video_, &settings.video}, std::pair{&audio_, &settings.audio}}) {
         *choice = {controls->output->isChecked(), controls->copy->isChecked(),
-                   controls->codec->currentIndex(), choiceOf(controls->quality)};
+            controls->codec->currentIndex(), choiceOf(controls->quality)};
     }
     if (advancedVideo_)
         settings.customVideo = advancedVideo_->customValues();

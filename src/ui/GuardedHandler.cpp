@@ -10,8 +10,7 @@ void runGuarded(UserDialogs& dialogs, QWidget* owner, const std::function<void()
     try {
         handler();
     } catch (const std::exception& error) {
-        dialogs.showError(owner, programTitle(),
-                          QString::fromUtf8(error.what()));
+        dialogs.showError(owner, programTitle(), QString::fromUtf8(error.what()));
     } catch (...) {
         dialogs.showError(owner, programTitle(), QString());
     }

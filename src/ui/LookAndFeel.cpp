@@ -54,8 +54,8 @@ QPainterPath roundedOutline(const QRectF& box, qreal radius)
     path.lineTo(box.right() - radius, box.y() + half);
     path.arcTo(box.right() - half - 2 * radius + 1, box.y() + half, diameter, diameter, 90, -90);
     path.lineTo(box.right() - half, box.bottom() - radius);
-    path.arcTo(box.right() - half - 2 * radius + 1, box.bottom() - half - 2 * radius + 1, diameter, diameter,
-               0, -90);
+    path.arcTo(box.right() - half - 2 * radius + 1, box.bottom() - half - 2 * radius + 1, diameter,
+        diameter, 0, -90);
     path.lineTo(box.x() + radius, box.bottom() - half);
     path.arcTo(box.x() + half, box.bottom() - 2 * radius + half, diameter, diameter, 270, -90);
     path.lineTo(box.x() + half, box.y() + radius);
@@ -67,7 +67,7 @@ QPainterPath roundedOutline(const QRectF& box, qreal radius)
 // A box with rounded corners: its background, then its border of one pixel, drawn as
 // straight edges between the corners and a quarter arc at each corner.
 void drawRoundedBox(QPainter& painter, const QRect& rect, qreal radius, const QBrush& background,
-                    const QColor& border)
+    const QColor& border)
 {
     const QRectF box(rect);
     painter.save();
@@ -88,7 +88,8 @@ void drawRoundedBox(QPainter& painter, const QRect& rect, qreal radius, const QB
         const QRectF topLeft(box.x() + half, box.y() + half, size, size);
         const QRectF topRight(box.right() - 2 * radius + half, box.y() + half, size, size);
         const QRectF bottomLeft(box.x() + half, box.bottom() - 2 * radius + half, size, size);
-        const QRectF bottomRight(box.right() - 2 * radius + half, box.bottom() - 2 * radius + half, size, size);
+        const QRectF bottomRight(
+            box.right() - 2 * radius + half, box.bottom() - 2 * radius + half, size, size);
         // Each corner is reached by the two edges that meet there, half by each.
         painter.drawArc(bottomLeft, -90 * 16, -45 * 16);
         painter.drawArc(bottomRight, -90 * 16, 45 * 16);
@@ -105,7 +106,7 @@ void drawRoundedBox(QPainter& painter, const QRect& rect, qreal radius, const QB
 bool isPreviewText(const QWidget* widget)
 {
     return qobject_cast<const QLabel*>(widget) && widget->parentWidget()
-           && widget->parentWidget()->objectName() == QLatin1String("pnlPreview");
+        && widget->parentWidget()->objectName() == QLatin1String("pnlPreview");
 }
 
 // The program's look on top of Qt's Fusion style: framed group boxes with a coloured bold
@@ -113,7 +114,10 @@ bool isPreviewText(const QWidget* widget)
 // Start button.
 class ProgramStyle final : public QProxyStyle {
 public:
-    ProgramStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
+    ProgramStyle()
+        : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion")))
+    {
+    }
 
     void polish(QWidget* widget) override
     {
@@ -128,14 +132,15 @@ public:
             palette.setColor(QPalette::WindowText, previewTextColour);
             palette.setColor(QPalette::Text, previewTextColour);
             widget->setPalette(palette);
-        } else if (qobject_cast<QPushButton*>(widget) && widget->objectName() == QLatin1String("btnStart")) {
+        } else if (qobject_cast<QPushButton*>(widget)
+            && widget->objectName() == QLatin1String("btnStart")) {
             widget->setFont(boldFont(widget->font()));
         }
     }
     using QProxyStyle::polish;
 
     QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl part,
-                         const QWidget* widget) const override
+        const QWidget* widget) const override
     {
         if (control != CC_GroupBox)
             return QProxyStyle::subControlRect(control, option, part, widget);
@@ -149,17 +154,17 @@ public:
             const QFontMetrics metrics(boldFont(widget ? widget->font() : QApplication::font()));
             // Room for a check box's spacing is kept even without a check box.
             const int width = (group ? metrics.horizontalAdvance(group->text) : 0)
-                              + pixelMetric(PM_CheckBoxLabelSpacing, option, widget);
+                + pixelMetric(PM_CheckBoxLabelSpacing, option, widget);
             return {option->rect.x() + groupTitleLeft + groupTitlePadding, option->rect.y(), width,
-                    metrics.height()};
+                metrics.height()};
         }
         default:
             return QProxyStyle::subControlRect(control, option, part, widget);
         }
     }
 
-    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
-                            const QWidget* widget) const override
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
+        QPainter* painter, const QWidget* widget) const override
     {
         const auto* group = qstyleoption_cast<const QStyleOptionGroupBox*>(option);
         if (control != CC_GroupBox || !group) {
@@ -183,8 +188,8 @@ public:
             QPalette palette = group->palette;
             palette.setColor(QPalette::WindowText, accentColour);
             drawItemText(painter, label.adjusted(groupTitleIndent, 0, 0, 0),
-                         Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic, palette,
-                         group->state & State_Enabled, group->text, QPalette::WindowText);
+                Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic, palette,
+                group->state & State_Enabled, group->text, QPalette::WindowText);
             painter->restore();
         } else {
             drawRoundedBox(*painter, frame, groupRadius, Qt::NoBrush, frameColour);
@@ -192,15 +197,17 @@ public:
     }
 
     void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
-                     const QWidget* widget) const override
+        const QWidget* widget) const override
     {
         switch (element) {
         case CE_HeaderSection:
             painter->fillRect(option->rect, headerColour);
-            painter->fillRect(QRect(option->rect.right(), option->rect.top(), 1, option->rect.height()),
-                              headerLineColour);
-            painter->fillRect(QRect(option->rect.left(), option->rect.bottom(), option->rect.width(), 1),
-                              headerLineColour);
+            painter->fillRect(
+                QRect(option->rect.right(), option->rect.top(), 1, option->rect.height()),
+                headerLineColour);
+            painter->fillRect(
+                QRect(option->rect.left(), option->rect.bottom(), option->rect.width(), 1),
+                headerLineColour);
             return;
         case CE_HeaderLabel:
             // Given the heading less its margins; the text keeps clear of the padding and lines.
@@ -209,8 +216,9 @@ public:
                 // Headings are in the program's usual font, whatever font the list's cells use.
                 painter->setFont(QApplication::font());
                 const int margin = pixelMetric(PM_HeaderMargin, option, widget);
-                inside.rect = header->rect.adjusted(headerPaddingX - margin, headerPaddingY - margin,
-                                                    margin - headerPaddingX - 1, margin - headerPaddingY - 1);
+                inside.rect
+                    = header->rect.adjusted(headerPaddingX - margin, headerPaddingY - margin,
+                        margin - headerPaddingX - 1, margin - headerPaddingY - 1);
                 QProxyStyle::drawControl(element, &inside, painter, widget);
             }
             return;
@@ -220,7 +228,8 @@ public:
         case CE_ProgressBarContents:
             if (const auto* bar = qstyleoption_cast<const QStyleOptionProgressBar*>(option)) {
                 const qint64 span = qint64(bar->maximum) - bar->minimum;
-                const double done = span > 0 ? double(qint64(bar->progress) - bar->minimum) / span : 0.5;
+                const double done
+                    = span > 0 ? double(qint64(bar->progress) - bar->minimum) / span : 0.5;
                 // Inside the bar's border.
                 const QRect inside = bar->rect.adjusted(1, 1, -1, -1);
                 const int width = static_cast<int>(inside.width() * done);
@@ -238,8 +247,9 @@ public:
             return;
         case CE_ProgressBarLabel:
             if (const auto* bar = qstyleoption_cast<const QStyleOptionProgressBar*>(option)) {
-                drawItemText(painter, bar->rect.adjusted(1, 1, -1, -1), Qt::AlignCenter | Qt::TextSingleLine, bar->palette,
-                             bar->state & State_Enabled, bar->text, QPalette::Text);
+                drawItemText(painter, bar->rect.adjusted(1, 1, -1, -1),
+                    Qt::AlignCenter | Qt::TextSingleLine, bar->palette, bar->state & State_Enabled,
+                    bar->text, QPalette::Text);
             }
             return;
         default:
@@ -247,7 +257,8 @@ public:
         }
     }
 
-    QRect subElementRect(SubElement element, const QStyleOption* option, const QWidget* widget) const override
+    QRect subElementRect(
+        SubElement element, const QStyleOption* option, const QWidget* widget) const override
     {
         switch (element) {
         case SE_ProgressBarGroove:
@@ -261,7 +272,7 @@ public:
     }
 
     QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& size,
-                           const QWidget* widget) const override
+        const QWidget* widget) const override
     {
         const QSize natural = QProxyStyle::sizeFromContents(type, option, size, widget);
         if (type == CT_HeaderSection)

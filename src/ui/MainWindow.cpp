@@ -3,6 +3,7 @@
 #include "engine/ConversionTargets.h"
 #include "engine/ProgressParser.h"
 #include "platform/ProgramTitle.h"
+#include "platform/SettingsKeys.h"
 #include "platform/UserDialogs.h"
 #include "ui/AboutDialog.h"
 #include "ui/ConversionSettingsPanel.h"
@@ -15,7 +16,6 @@
 #include "ui/ProgressPanel.h"
 #include "ui/RunReport.h"
 #include "ui/SettingsAccess.h"
-#include "platform/SettingsKeys.h"
 #include "ui/WindowGeometry.h"
 
 #include <QCloseEvent>
@@ -38,7 +38,8 @@ constexpr int settingsWidth = 516;
 } // namespace
 
 MainWindow::MainWindow(const MainWindowContext& context, QWidget* parent)
-    : QWidget(parent), context_(context)
+    : QWidget(parent)
+    , context_(context)
 {
     exposeMainWindowsAsWindows();
     setObjectName(QStringLiteral("frmMain"));
@@ -73,13 +74,14 @@ void MainWindow::connectPanels()
     UserDialogs& dialogs = *context_.dialogs;
     connect(mediaList_, &MediaListPanel::filesChanged, this, &MainWindow::updateStartRule);
     connect(mediaList_, &MediaListPanel::filesAboutToGo, preview_, &PreviewPanel::closePreview);
-    connect(mediaList_, &MediaListPanel::previewRequested, this, [this, &dialogs](const QString& path) {
-        runGuarded(dialogs, this, [this, &path] { preview_->showFile(path); });
-    });
+    connect(
+        mediaList_, &MediaListPanel::previewRequested, this, [this, &dialogs](const QString& path) {
+            runGuarded(dialogs, this, [this, &path] { preview_->showFile(path); });
+        });
     connect(mediaList_, &MediaListPanel::aboutRequested, this,
-            guardedSlot(dialogs, this, &MainWindow::showAbout));
+        guardedSlot(dialogs, this, &MainWindow::showAbout));
     connect(progress_, &ProgressPanel::startRequested, this,
-            guardedSlot(dialogs, this, &MainWindow::startConversion));
+        guardedSlot(dialogs, this, &MainWindow::startConversion));
     connect(&batch_, &BatchEngine::progressChanged, this, [this](int, int, int runPercent) {
         runNotifier_.progressChanged(shownBarPosition(runPercent) / 100.0);
     });
@@ -87,7 +89,8 @@ void MainWindow::connectPanels()
         if (outcome == JobOutcome::Converted)
             mediaList_->removeConvertedFile(batch_.plan().jobs[job].source);
     });
-    connect(&batch_, &BatchEngine::finished, this, guardedSlot(dialogs, this, &MainWindow::finishRun));
+    connect(
+        &batch_, &BatchEngine::finished, this, guardedSlot(dialogs, this, &MainWindow::finishRun));
 }
 
 void MainWindow::setAdvancedDialogs(AdvancedVideoDialog* video, AdvancedAudioDialog* audio)
@@ -130,8 +133,7 @@ void MainWindow::startConversion()
     progress_->resetBars();
     const QString folder = trimTargetFolder(settings_->targetFolderText());
     if (folder.isEmpty()) {
-        context_.dialogs->showMessage(
-            this, QStringLiteral("Warning"),
+        context_.dialogs->showMessage(this, QStringLiteral("Warning"),
             QStringLiteral("No target folder is set.\n\rChoose the folder for the converted files "
                            "and press Start again."),
             MessageIcon::Warning);
@@ -171,7 +173,7 @@ void MainWindow::noticeRunEnded()
 {
     const RunState& state = batch_.state();
     const RunOutcome outcome = state.stopRequested ? RunOutcome::Interrupted
-                               : state.hadErrors   ? RunOutcome::CompletedWithErrors
+        : state.hadErrors                          ? RunOutcome::CompletedWithErrors
                                                    : RunOutcome::Completed;
     runNotifier_.runEnded(outcome, filesAtRunStart_ - mediaList_->fileCount());
 }
@@ -193,8 +195,7 @@ void MainWindow::closeEvent(QCloseEvent* event)
     }
     event->ignore();
     if (closingDuringRun_
-        || !context_.dialogs->confirm(
-            this, windowTitle(),
+        || !context_.dialogs->confirm(this, windowTitle(),
             QStringLiteral("A conversion is running.\n\rStop it and close the window?")))
         return;
     closingDuringRun_ = true;
@@ -209,31 +210,31 @@ void MainWindow::restoreSettings()
 {
     settings_->loadCatalogue(context_.programDir + QStringLiteral("presets.xml"));
     useSettingsKey(*context_.store, *context_.dialogs, this, SettingsKeys::mainKey, KeyAccess::Read,
-                   [this](SettingsKey& key) {
-        settings_->restoreSettings(key);
-        progress_->restoreSettings(key);
-        if (key.valueExists(SettingsKeys::windowGeometry)) {
-            if (const std::optional<QRect> place =
-                    usableGeometry(key.readString(SettingsKeys::windowGeometry))) {
-                move(place->topLeft());
-                resize(place->size());
-                geometryRestored_ = true;
+        [this](SettingsKey& key) {
+            settings_->restoreSettings(key);
+            progress_->restoreSettings(key);
+            if (key.valueExists(SettingsKeys::windowGeometry)) {
+                if (const std::optional<QRect> place
+                    = usableGeometry(key.readString(SettingsKeys::windowGeometry))) {
+                    move(place->topLeft());
+                    resize(place->size());
+                    geometryRestored_ = true;
+                }
             }
-        }
-    });
+        });
 }
 
 void MainWindow::saveSettings()
 {
     useSettingsKey(*context_.store, *context_.dialogs, this, SettingsKeys::mainKey,
-                   KeyAccess::ReadWrite, [this](SettingsKey& key) {
-        settings_->saveSettings(key);
-        progress_->saveSettings(key);
-        // A window that was never shown has no place of its own to keep; a maximized or full
-        // screen one keeps the place it had before.
-        if (shownOnce_ && !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
-            key.writeString(SettingsKeys::windowGeometry, geometryText(*this));
-    });
+        KeyAccess::ReadWrite, [this](SettingsKey& key) {
+            settings_->saveSettings(key);
+            progress_->saveSettings(key);
+            // A window that was never shown has no place of its own to keep; a maximized or full
+            // screen one keeps the place it had before.
+            if (shownOnce_ && !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+                key.writeString(SettingsKeys::windowGeometry, geometryText(*this));
+        });
 }
 
 void MainWindow::resizeEvent(QResizeEvent* event)
@@ -248,12 +249,12 @@ void MainWindow::arrangePanels()
 {
     const int fullWidth = width() - 2 * regionMargin;
     mediaList_->setGeometry(regionMargin, regionMargin, fullWidth, mediaHeight);
-    progress_->setGeometry(regionMargin, height() - regionMargin - progressHeight, fullWidth,
-                           progressHeight);
+    progress_->setGeometry(
+        regionMargin, height() - regionMargin - progressHeight, fullWidth, progressHeight);
     const int middleTop = regionMargin + mediaHeight + 2 * regionMargin;
     const int middleHeight = progress_->y() - regionMargin - regionMargin - middleTop;
-    settings_->setGeometry(width() - regionMargin - settingsWidth, middleTop, settingsWidth,
-                           middleHeight);
+    settings_->setGeometry(
+        width() - regionMargin - settingsWidth, middleTop, settingsWidth, middleHeight);
     const int previewWidth = settings_->x() - 2 * regionMargin - regionMargin;
     preview_->setGeometry(regionMargin, middleTop, std::max(previewWidth, 0), middleHeight);
 }

@@ -10,8 +10,10 @@
 #include <optional>
 
 MediaDropTarget::MediaDropTarget(QAbstractItemView* view, std::function<bool()> isRunActive,
-                                 std::function<void(const QStringList&)> dropped)
-    : QObject(view), isRunActive_(std::move(isRunActive)), dropped_(std::move(dropped))
+    std::function<void(const QStringList&)> dropped)
+    : QObject(view)
+    , isRunActive_(std::move(isRunActive))
+    , dropped_(std::move(dropped))
 {
     view->setAcceptDrops(true);
     view->viewport()->setAcceptDrops(true);
@@ -37,7 +39,7 @@ bool MediaDropTarget::accepts(const QDropEvent& event) const
 {
     const QMimeData* data = event.mimeData();
     return data && data->hasUrls() && readingAction(event.possibleActions())
-           && !localPathsOfUrls(data->urls()).isEmpty() && !isRunActive_();
+        && !localPathsOfUrls(data->urls()).isEmpty() && !isRunActive_();
 }
 
 void MediaDropTarget::answer(QDropEvent& event) const

@@ -19,7 +19,7 @@ class MediaDropTarget final : public QObject {
 public:
     // isRunActive is asked at every drag; dropped gets the paths of an accepted drop.
     MediaDropTarget(QAbstractItemView* view, std::function<bool()> isRunActive,
-                    std::function<void(const QStringList&)> dropped);
+        std::function<void(const QStringList&)> dropped);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -5,13 +5,13 @@
 
 #include <algorithm>
 
-MediaGrid::MediaGrid(QWidget* parent) : QTableWidget(parent)
+MediaGrid::MediaGrid(QWidget* parent)
+    : QTableWidget(parent)
 {
     setColumnCount(ColumnCount);
     setRowCount(1);
     setHorizontalHeaderLabels({QStringLiteral("File name"), QStringLiteral("File size (bytes)"),
-                               QStringLiteral("Video"), QStringLiteral("Audio"),
-                               QStringLiteral("Duration (hh:mm:ss)")});
+        QStringLiteral("Video"), QStringLiteral("Audio"), QStringLiteral("Duration (hh:mm:ss)")});
     for (int column = 0; column < ColumnCount; ++column)
         horizontalHeaderItem(column)->setToolTip(horizontalHeaderItem(column)->text());
     QFont listFont = font();
@@ -62,8 +62,8 @@ void MediaGrid::setCell(int column, int row, const QString& text)
     }
     auto* entry = new QTableWidgetItem(text);
     if (column != FileName)
-        entry->setTextAlignment(column == FileSize ? Qt::AlignRight | Qt::AlignVCenter
-                                                   : Qt::AlignCenter);
+        entry->setTextAlignment(
+            column == FileSize ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignCenter);
     setItem(row - 1, column, entry);
 }
 
@@ -93,7 +93,7 @@ void MediaGrid::selectListRow(int row)
     if (row < 1 || row > lastRow())
         return;
     setCurrentCell(row - 1, std::max(currentColumn(), 0),
-                   QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
 }
 
 int MediaGrid::writeMediaRow(const MediaRowTexts& texts)

@@ -1,11 +1,11 @@
 #include "ui/MediaListCommands.h"
 
-#include "ui/AddProgress.h"
 #include "media/DroppedFiles.h"
-#include "ui/MediaGrid.h"
 #include "media/ProbeQueue.h"
-#include "ui/WindowInputBlock.h"
 #include "platform/UserDialogs.h"
+#include "ui/AddProgress.h"
+#include "ui/MediaGrid.h"
+#include "ui/WindowInputBlock.h"
 
 #include <QEventLoop>
 #include <QProgressDialog>
@@ -55,13 +55,13 @@ QWidget* windowOf(MediaGrid& grid, QWidget* owner)
 // Walks dropped folders on a worker thread while the window goes on repainting. A walk that
 // takes longer than a moment (a drop of a whole disk, say) shows a dialog whose Cancel ends
 // the walk and drops nothing. Nothing when cancelled.
-std::optional<std::vector<DroppedFile>> expandWhileWindowPaints(QWidget* owner,
-                                                               const QStringList& paths)
+std::optional<std::vector<DroppedFile>> expandWhileWindowPaints(
+    QWidget* owner, const QStringList& paths)
 {
     std::vector<DroppedFile> files;
     QEventLoop waiting;
     QProgressDialog dialog(QStringLiteral("Looking for files in the dropped folders..."),
-                           QStringLiteral("Cancel"), 0, 0, owner);
+        QStringLiteral("Cancel"), 0, 0, owner);
     dialog.setObjectName(QStringLiteral("folderWalkProgress"));
     dialog.setWindowTitle(QStringLiteral("Adding Files"));
     dialog.setWindowModality(Qt::WindowModal);
@@ -81,7 +81,7 @@ std::optional<std::vector<DroppedFile>> expandWhileWindowPaints(QWidget* owner,
 }
 
 int addFiles(MediaGrid& grid, UserDialogs& dialogs, QWidget* owner,
-             const std::vector<DroppedFile>& files, const MediaProber& inspector)
+    const std::vector<DroppedFile>& files, const MediaProber& inspector)
 {
     if (files.empty())
         return 0;
@@ -119,15 +119,15 @@ int addFiles(MediaGrid& grid, UserDialogs& dialogs, QWidget* owner,
 
 } // namespace
 
-int addChosenFiles(MediaGrid& grid, UserDialogs& dialogs, QWidget* owner,
-                   const MediaProber& inspector)
+int addChosenFiles(
+    MediaGrid& grid, UserDialogs& dialogs, QWidget* owner, const MediaProber& inspector)
 {
     const QStringList paths = dialogs.chooseFilesToOpen(owner, addDialogTitle, addDialogFilter);
     return addFiles(grid, dialogs, owner, paths, inspector);
 }
 
 int addFiles(MediaGrid& grid, UserDialogs& dialogs, QWidget* owner, const QStringList& paths,
-             const MediaProber& inspector)
+    const MediaProber& inspector)
 {
     std::vector<DroppedFile> files;
     files.reserve(paths.size());
@@ -136,8 +136,8 @@ int addFiles(MediaGrid& grid, UserDialogs& dialogs, QWidget* owner, const QStrin
     return addFiles(grid, dialogs, owner, files, inspector);
 }
 
-int addDroppedFiles(MediaGrid& grid, UserDialogs& dialogs, QWidget* owner,
-                    const QStringList& paths, const MediaProber& inspector)
+int addDroppedFiles(MediaGrid& grid, UserDialogs& dialogs, QWidget* owner, const QStringList& paths,
+    const MediaProber& inspector)
 {
     if (paths.isEmpty())
         return 0;

@@ -17,7 +17,8 @@ using namespace controls;
 using namespace panelMetrics;
 
 MediaListPanel::MediaListPanel(UserDialogs& dialogs, QWidget* parent)
-    : QGroupBox(QStringLiteral("Media To Convert:"), parent), dialogs_(dialogs)
+    : QGroupBox(QStringLiteral("Media To Convert:"), parent)
+    , dialogs_(dialogs)
 {
     named(this, QStringLiteral("gbMedia"), QStringLiteral("Media To Convert"));
     list_ = named(new MediaGrid(this), QStringLiteral("sgMedia"), QStringLiteral("Media list"));
@@ -29,14 +30,13 @@ MediaListPanel::MediaListPanel(UserDialogs& dialogs, QWidget* parent)
     list_->applyColumnWidths();
 
     connect(addButton_, &QPushButton::clicked, this,
-            guardedSlot(dialogs_, this, &MediaListPanel::addChosenFiles));
+        guardedSlot(dialogs_, this, &MediaListPanel::addChosenFiles));
     connect(removeButton_, &QPushButton::clicked, this,
-            guardedSlot(dialogs_, this, &MediaListPanel::removeSelectedFiles));
+        guardedSlot(dialogs_, this, &MediaListPanel::removeSelectedFiles));
     connect(clearButton_, &QPushButton::clicked, this,
-            guardedSlot(dialogs_, this, &MediaListPanel::clearFiles));
+        guardedSlot(dialogs_, this, &MediaListPanel::clearFiles));
     connect(aboutButton_, &QPushButton::clicked, this, &MediaListPanel::aboutRequested);
-    connect(list_, &MediaGrid::gridDoubleClicked, this,
-            &MediaListPanel::requestPreviewOfSelection);
+    connect(list_, &MediaGrid::gridDoubleClicked, this, &MediaListPanel::requestPreviewOfSelection);
     new MediaDropTarget(
         list_, [this] { return runActive_; },
         [this](const QStringList& paths) {
@@ -78,7 +78,7 @@ QList<BatchJob> MediaListPanel::listedFiles() const
     QList<BatchJob> files;
     for (int row = 1; row <= list_->lastRow(); ++row) {
         files.append({list_->cell(MediaGrid::FileName, row),
-                      durationToSeconds(list_->cell(MediaGrid::Duration, row)).value_or(0)});
+            durationToSeconds(list_->cell(MediaGrid::Duration, row)).value_or(0)});
     }
     return files;
 }
@@ -154,10 +154,10 @@ void MediaListPanel::resizeEvent(QResizeEvent* event)
         listButton->setGeometry(buttonLeft, top, buttonWidth, buttonHeight);
         top += buttonHeight + gap;
     }
-    aboutButton_->setGeometry(buttonLeft, height() - groupInset - buttonHeight, buttonWidth,
-                              buttonHeight);
-    list_->setGeometry(groupInset, groupTitle, buttonLeft - 2 * groupInset,
-                       height() - groupTitle - groupInset);
+    aboutButton_->setGeometry(
+        buttonLeft, height() - groupInset - buttonHeight, buttonWidth, buttonHeight);
+    list_->setGeometry(
+        groupInset, groupTitle, buttonLeft - 2 * groupInset, height() - groupTitle - groupInset);
     fitColumns();
 }
 

@@ -5,7 +5,8 @@
 #include "ui/GuardedHandler.h"
 
 PelloraApplication::PelloraApplication(int& argc, char** argv, UserDialogs& dialogs)
-    : QApplication(argc, argv), dialogs_(dialogs)
+    : QApplication(argc, argv)
+    , dialogs_(dialogs)
 {
     setApplicationName(QStringLiteral("pellora-media-converter"));
     // No display name: Qt would append it to every window's caption (see programTitle()).

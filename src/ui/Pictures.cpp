@@ -43,10 +43,10 @@ void drawMark(QPainter& painter, const QRectF& box)
     QPen arc(QColor(255, 255, 255, 170), 0.7 * u, Qt::SolidLine, Qt::RoundCap);
     painter.setPen(arc);
     painter.setBrush(Qt::NoBrush);
-    painter.drawArc(QRectF(box.left() + 1.3 * u, box.top() + 1.3 * u, 7.4 * u, 7.4 * u),
-                    200 * 16, 60 * 16);
-    painter.drawArc(QRectF(box.left() + 1.3 * u, box.top() + 1.3 * u, 7.4 * u, 7.4 * u),
-                    20 * 16, 60 * 16);
+    painter.drawArc(
+        QRectF(box.left() + 1.3 * u, box.top() + 1.3 * u, 7.4 * u, 7.4 * u), 200 * 16, 60 * 16);
+    painter.drawArc(
+        QRectF(box.left() + 1.3 * u, box.top() + 1.3 * u, 7.4 * u, 7.4 * u), 20 * 16, 60 * 16);
 }
 
 QPixmap glyph(const std::function<void(QPainter&)>& draw)
@@ -75,8 +75,8 @@ QPixmap programLogo()
     title.setBold(true);
     painter.setFont(title);
     painter.setPen(ink);
-    painter.drawText(QRectF(72, 4, 258, 34), Qt::AlignLeft | Qt::AlignVCenter,
-                     QStringLiteral("Pellora"));
+    painter.drawText(
+        QRectF(72, 4, 258, 34), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Pellora"));
 
     QFont subtitle(QStringLiteral("DejaVu Sans"));
     subtitle.setPixelSize(15);
@@ -84,7 +84,7 @@ QPixmap programLogo()
     painter.setFont(subtitle);
     painter.setPen(accent);
     painter.drawText(QRectF(73, 36, 258, 24), Qt::AlignLeft | Qt::AlignVCenter,
-                     QStringLiteral("MEDIA CONVERTER"));
+        QStringLiteral("MEDIA CONVERTER"));
     return pixmap;
 }
 
@@ -123,7 +123,8 @@ QPixmap pauseGlyph()
 
 QPixmap stopGlyph()
 {
-    return glyph([](QPainter& painter) { painter.drawRoundedRect(QRectF(6, 6, 12, 12), 1.5, 1.5); });
+    return glyph(
+        [](QPainter& painter) { painter.drawRoundedRect(QRectF(6, 6, 12, 12), 1.5, 1.5); });
 }
 
 QPixmap audioOnly()

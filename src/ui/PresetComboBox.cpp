@@ -1,6 +1,7 @@
 #include "ui/PresetComboBox.h"
 
-PresetComboBox::PresetComboBox(QWidget* parent) : QComboBox(parent)
+PresetComboBox::PresetComboBox(QWidget* parent)
+    : QComboBox(parent)
 {
     setMaxVisibleItems(dropDownCount);
 }

@@ -24,42 +24,43 @@ namespace {
 int seekBarSeconds(PlaybackTime time)
 {
     const PlaybackTime seconds = time / playbackUnitsPerSecond;
-    return static_cast<int>(std::clamp<PlaybackTime>(seconds, std::numeric_limits<int>::min(),
-                                                      std::numeric_limits<int>::max()));
+    return static_cast<int>(std::clamp<PlaybackTime>(
+        seconds, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 } // namespace
 
 PreviewPanel::PreviewPanel(QString playerLibrary, UserDialogs& dialogs, QWidget* parent)
-    : QGroupBox(QStringLiteral("Preview:"), parent),
-      playerLibrary_(std::move(playerLibrary)),
-      dialogs_(dialogs)
+    : QGroupBox(QStringLiteral("Preview:"), parent)
+    , playerLibrary_(std::move(playerLibrary))
+    , dialogs_(dialogs)
 {
     named(this, QStringLiteral("gbPreview"), QStringLiteral("Preview"));
-    surface_ = named(new VideoSurface(this), QStringLiteral("pnlPreview"),
-                     QStringLiteral("Preview picture"));
+    surface_ = named(
+        new VideoSurface(this), QStringLiteral("pnlPreview"), QStringLiteral("Preview picture"));
     surface_->setAutoFillBackground(true);
     placeholder_ = label(surface_, QStringLiteral("lblPreview1"),
-                         QStringLiteral("No preview available.\n\r\n\rDouble click on media file "
-                                        "in list to show the preview."));
+        QStringLiteral("No preview available.\n\r\n\rDouble click on media file "
+                       "in list to show the preview."));
     placeholder_->setAccessibleDescription(QStringLiteral("Preview status"));
     placeholder_->setAlignment(Qt::AlignCenter);
     placeholder_->setWordWrap(true);
     placeholder_->setTextFormat(Qt::PlainText);
-    audioPicture_ = named(new QLabel(surface_), QStringLiteral("imgAudio"), QStringLiteral("Sound only"));
+    audioPicture_
+        = named(new QLabel(surface_), QStringLiteral("imgAudio"), QStringLiteral("Sound only"));
     audioPicture_->setPixmap(pictures::audioOnly());
     audioPicture_->setAlignment(Qt::AlignCenter);
     audioPicture_->hide();
 
     // Named after what they act on: the run has Start and Stop buttons of its own.
-    playButton_ = glyphButton(this, QStringLiteral("sbPlay"), QStringLiteral("Play preview"),
-                              pictures::playGlyph());
-    pauseButton_ = glyphButton(this, QStringLiteral("sbPause"), QStringLiteral("Pause preview"),
-                               pictures::pauseGlyph());
-    stopButton_ = glyphButton(this, QStringLiteral("sbStop"), QStringLiteral("Stop preview"),
-                              pictures::stopGlyph());
+    playButton_ = glyphButton(
+        this, QStringLiteral("sbPlay"), QStringLiteral("Play preview"), pictures::playGlyph());
+    pauseButton_ = glyphButton(
+        this, QStringLiteral("sbPause"), QStringLiteral("Pause preview"), pictures::pauseGlyph());
+    stopButton_ = glyphButton(
+        this, QStringLiteral("sbStop"), QStringLiteral("Stop preview"), pictures::stopGlyph());
     seekBar_ = named(new QSlider(Qt::Horizontal, this), QStringLiteral("tbPreview"),
-                     QStringLiteral("Preview position"));
+        QStringLiteral("Preview position"));
     seekBar_->setRange(0, 100);
     seekBar_->setValue(0);
     seekBar_->setTickPosition(QSlider::NoTicks);
@@ -69,13 +70,17 @@ PreviewPanel::PreviewPanel(QString playerLibrary, UserDialogs& dialogs, QWidget*
     seekBarClock_->setInterval(1000);
     seekBarClock_->start();
 
-    connect(playButton_, &QToolButton::clicked, this, guardedSlot(dialogs_, this, &PreviewPanel::play));
-    connect(pauseButton_, &QToolButton::clicked, this, guardedSlot(dialogs_, this, &PreviewPanel::pause));
-    connect(stopButton_, &QToolButton::clicked, this, guardedSlot(dialogs_, this, &PreviewPanel::stop));
+    connect(
+        playButton_, &QToolButton::clicked, this, guardedSlot(dialogs_, this, &PreviewPanel::play));
+    connect(pauseButton_, &QToolButton::clicked, this,
+        guardedSlot(dialogs_, this, &PreviewPanel::pause));
+    connect(
+        stopButton_, &QToolButton::clicked, this, guardedSlot(dialogs_, this, &PreviewPanel::stop));
     connect(seekBarClock_, &QTimer::timeout, this,
-            guardedSlot(dialogs_, this, &PreviewPanel::followPlayback));
+        guardedSlot(dialogs_, this, &PreviewPanel::followPlayback));
     // Every change of the position, the user's and the program's, reaches the handler.
-    connect(seekBar_, &QSlider::valueChanged, this, guardedSlot(dialogs_, this, &PreviewPanel::seek));
+    connect(
+        seekBar_, &QSlider::valueChanged, this, guardedSlot(dialogs_, this, &PreviewPanel::seek));
     new TrackBarMouse(
         seekBar_,
         [this](Qt::MouseButton button, const QPoint& point) { seekBarPressed(button, point); },
@@ -243,7 +248,8 @@ void PreviewPanel::seek()
 {
     if (seekBarFollowing_ || !player_)
         return;
-    const PlaybackTime target = static_cast<PlaybackTime>(seekBar_->value()) * playbackUnitsPerSecond;
+    const PlaybackTime target
+        = static_cast<PlaybackTime>(seekBar_->value()) * playbackUnitsPerSecond;
     player_->setPosition(target);
     if (player_->state() == PlaybackState::Stopped)
         player_->stopWhenReady();
@@ -256,8 +262,8 @@ void PreviewPanel::resizeEvent(QResizeEvent* event)
     using namespace panelMetrics;
     constexpr int buttonSize = 29;
     const int buttonTop = height() - groupInset - buttonSize;
-    surface_->setGeometry(groupInset, groupTitle, width() - 2 * groupInset,
-                          buttonTop - 4 - groupTitle);
+    surface_->setGeometry(
+        groupInset, groupTitle, width() - 2 * groupInset, buttonTop - 4 - groupTitle);
     const QRect inner = surface_->rect().adjusted(5, 5, -5, -5);
     placeholder_->setGeometry(inner);
     audioPicture_->setGeometry(inner);

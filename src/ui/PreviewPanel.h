@@ -42,6 +42,9 @@ public:
     // The player of the preview, null when none is open.
     Playback* player() const { return player_.get(); }
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     void open(const QString& path);
     void finishOpening();
@@ -71,7 +74,4 @@ private:
     QToolButton* stopButton_;
     QSlider* seekBar_;
     QTimer* seekBarClock_;
-
-protected:
-    void resizeEvent(QResizeEvent* event) override;
 };

@@ -2,10 +2,10 @@
 
 #include "engine/ProgressParser.h"
 #include "engine/TimeLeft.h"
+#include "platform/SettingsKeys.h"
 #include "platform/SettingsStore.h"
 #include "ui/Controls.h"
 #include "ui/PanelMetrics.h"
-#include "platform/SettingsKeys.h"
 
 #include <QLabel>
 #include <QProgressBar>
@@ -37,18 +37,21 @@ QProgressBar* progressBar(QWidget* parent, const QString& objectName, const QStr
 
 } // namespace
 
-ProgressPanel::ProgressPanel(BatchEngine& batch, QWidget* parent) : QWidget(parent), batch_(batch)
+ProgressPanel::ProgressPanel(BatchEngine& batch, QWidget* parent)
+    : QWidget(parent)
+    , batch_(batch)
 {
     named(this, QStringLiteral("pnlProgress"), QStringLiteral("Progress"));
     status_ = label(this, QStringLiteral("lblNow"), QStringLiteral("Not started."));
     status_->setTextFormat(Qt::PlainText);
-    statusCaption_ = caption(this, QStringLiteral("lblNowCaption"), QStringLiteral("Status:"), status_);
+    statusCaption_
+        = caption(this, QStringLiteral("lblNowCaption"), QStringLiteral("Status:"), status_);
     currentBar_ = progressBar(this, QStringLiteral("prgCur"), QStringLiteral("Current progress"));
-    currentCaption_ = caption(this, QStringLiteral("lblCurrent"), QStringLiteral("Current progress:"),
-                              currentBar_);
+    currentCaption_ = caption(
+        this, QStringLiteral("lblCurrent"), QStringLiteral("Current progress:"), currentBar_);
     overallBar_ = progressBar(this, QStringLiteral("prgFul"), QStringLiteral("Overall progress"));
-    overallCaption_ = caption(this, QStringLiteral("lblFull"), QStringLiteral("Overall progress:"),
-                              overallBar_);
+    overallCaption_ = caption(
+        this, QStringLiteral("lblFull"), QStringLiteral("Overall progress:"), overallBar_);
     startButton_ = button(this, QStringLiteral("btnStart"), QStringLiteral("Start"));
     startButton_->setEnabled(false);
     stopButton_ = button(this, QStringLiteral("btnStop"), QStringLiteral("Stop"));
@@ -56,11 +59,11 @@ ProgressPanel::ProgressPanel(BatchEngine& batch, QWidget* parent) : QWidget(pare
     pauseButton_ = button(this, QStringLiteral("btnPause"), pauseCaption);
     pauseButton_->setEnabled(false);
     simultaneous_ = named(new QSpinBox(this), QStringLiteral("edSimultaneous"),
-                          QStringLiteral("Simultaneous conversions"));
+        QStringLiteral("Simultaneous conversions"));
     simultaneous_->setRange(1, std::max(QThread::idealThreadCount(), 1));
     simultaneous_->setValue(1);
     simultaneousCaption_ = caption(this, QStringLiteral("lblSimultaneous"),
-                                   QStringLiteral("Simultaneous conversions:"), simultaneous_);
+        QStringLiteral("Simultaneous conversions:"), simultaneous_);
     clock_ = new QTimer(this);
     clock_->setInterval(1000);
 
@@ -176,7 +179,8 @@ void ProgressPanel::nameCurrentJob(int job)
     if (job < 0 || !batch_.isRunning())
         return;
     shownJob_ = job;
-    status_->setText(batch_.isPaused() ? pausedText : convertingText + batch_.plan().jobs[job].source);
+    status_->setText(
+        batch_.isPaused() ? pausedText : convertingText + batch_.plan().jobs[job].source);
 }
 
 // The overall bar shows its percentage and, once the run can be estimated, the time left.
@@ -186,9 +190,9 @@ void ProgressPanel::showOverallProgress(int percent)
     if (percent >= 0)
         overallBar_->setValue(shownBarPosition(percent));
     const std::optional<double> left = batch_.secondsLeft();
-    overallBar_->setFormat(left ? plainBarFormat + QStringLiteral(" - ") + timeLeftText(*left)
-                                      + QStringLiteral(" left")
-                                : plainBarFormat);
+    overallBar_->setFormat(left
+            ? plainBarFormat + QStringLiteral(" - ") + timeLeftText(*left) + QStringLiteral(" left")
+            : plainBarFormat);
     overallBar_->setAccessibleDescription(overallBar_->text());
 }
 
@@ -207,7 +211,8 @@ void ProgressPanel::resizeEvent(QResizeEvent* event)
     stopButton_->setGeometry(buttonLeft, 8 + buttonHeight + 8, buttonWidth, buttonHeight);
     const int pauseLeft = buttonLeft - 8 - buttonWidth;
     const int simultaneousLeft = buttonLeft - 8 - simultaneousWidth;
-    simultaneousCaption_->setGeometry(simultaneousLeft, 8 + 7, simultaneousWidth - spinWidth - 4, 20);
+    simultaneousCaption_->setGeometry(
+        simultaneousLeft, 8 + 7, simultaneousWidth - spinWidth - 4, 20);
     simultaneous_->setGeometry(buttonLeft - 8 - spinWidth, 8 + 5, spinWidth, 25);
     pauseButton_->setGeometry(pauseLeft, 8 + buttonHeight + 8, buttonWidth, buttonHeight);
 

@@ -3,11 +3,11 @@
 #include <QFileDialog>
 #include <QMessageBox>
 
-void QtUserDialogs::showMessage(QWidget* owner, const QString& caption, const QString& text,
-                                MessageIcon icon)
+void QtUserDialogs::showMessage(
+    QWidget* owner, const QString& caption, const QString& text, MessageIcon icon)
 {
     QMessageBox box(icon == MessageIcon::Warning ? QMessageBox::Warning : QMessageBox::Information,
-                    caption, displayText(text), QMessageBox::Ok, owner);
+        caption, displayText(text), QMessageBox::Ok, owner);
     box.setObjectName(QStringLiteral("messageBox"));
     box.exec();
 }
@@ -22,12 +22,12 @@ void QtUserDialogs::showError(QWidget* owner, const QString& caption, const QStr
 bool QtUserDialogs::confirm(QWidget* owner, const QString& caption, const QString& text)
 {
     return QMessageBox::question(owner, caption, displayText(text),
-                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
-           == QMessageBox::Yes;
+               QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+        == QMessageBox::Yes;
 }
 
-QStringList QtUserDialogs::chooseFilesToOpen(QWidget* owner, const QString& title,
-                                             const QString& filter)
+QStringList QtUserDialogs::chooseFilesToOpen(
+    QWidget* owner, const QString& title, const QString& filter)
 {
     QFileDialog dialog(owner, title, QString(), filter);
     dialog.setFileMode(QFileDialog::ExistingFiles);
@@ -37,8 +37,8 @@ QStringList QtUserDialogs::chooseFilesToOpen(QWidget* owner, const QString& titl
     return dialog.selectedFiles();
 }
 
-std::optional<QString> QtUserDialogs::chooseFolder(QWidget* owner, const QString& caption,
-                                                   const QString& startFolder)
+std::optional<QString> QtUserDialogs::chooseFolder(
+    QWidget* owner, const QString& caption, const QString& startFolder)
 {
     const QString folder = QFileDialog::getExistingDirectory(owner, caption, startFolder);
     if (folder.isEmpty())

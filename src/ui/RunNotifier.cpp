@@ -31,7 +31,10 @@ QString convertedText(int convertedCount)
 
 } // namespace
 
-RunNotifier::RunNotifier(QWidget* window) : window_(window) {}
+RunNotifier::RunNotifier(QWidget* window)
+    : window_(window)
+{
+}
 
 void RunNotifier::runStarted()
 {

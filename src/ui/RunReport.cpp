@@ -5,9 +5,9 @@ RunReport runReport(const RunState& state)
     RunReport report;
     if (state.hadErrors) {
         report.message = QStringLiteral("Errors occured during conversion.\n\r") + state.errorText
-                         + QStringLiteral("\n\rThe failed files are left in list.\n\rSee "
-                                          "PelloraMediaConverter.log file in target folder for "
-                                          "details.");
+            + QStringLiteral("\n\rThe failed files are left in list.\n\rSee "
+                             "PelloraMediaConverter.log file in target folder for "
+                             "details.");
         report.caption = QStringLiteral("Warning!!!");
         report.statusText = QStringLiteral("Finished with errors.");
         report.icon = MessageIcon::Warning;

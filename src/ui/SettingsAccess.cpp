@@ -13,8 +13,7 @@ void showStandardError(UserDialogs& dialogs, QWidget* owner, const QString& text
 } // namespace
 
 void useSettingsKey(SettingsStore& store, UserDialogs& dialogs, QWidget* owner,
-                    const QString& keyPath, KeyAccess access,
-                    const std::function<void(SettingsKey&)>& work)
+    const QString& keyPath, KeyAccess access, const std::function<void(SettingsKey&)>& work)
 {
     const std::unique_ptr<SettingsKey> key = store.openKey(keyPath, access);
     if (const QString problem = store.takeStorageProblem(); !problem.isEmpty())

@@ -16,5 +16,4 @@ class UserDialogs;
 //   ends the operation at that value and is shown in the standard error box;
 // - closes the key on every path.
 void useSettingsKey(SettingsStore& store, UserDialogs& dialogs, QWidget* owner,
-                    const QString& keyPath, KeyAccess access,
-                    const std::function<void(SettingsKey&)>& work);
+    const QString& keyPath, KeyAccess access, const std::function<void(SettingsKey&)>& work);

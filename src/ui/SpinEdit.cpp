@@ -11,7 +11,8 @@ constexpr int maxDigits = 9;
 
 } // namespace
 
-SpinEdit::SpinEdit(QWidget* parent) : QAbstractSpinBox(parent)
+SpinEdit::SpinEdit(QWidget* parent)
+    : QAbstractSpinBox(parent)
 {
     lineEdit()->setMaxLength(maxDigits);
     setValue(minimum_);
@@ -47,8 +48,8 @@ QValidator::State SpinEdit::validate(QString& input, int&) const
 {
     if (input.isEmpty())
         return QValidator::Intermediate;
-    const bool digitsOnly =
-        std::all_of(input.cbegin(), input.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+    const bool digitsOnly
+        = std::all_of(input.cbegin(), input.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; });
     return digitsOnly ? QValidator::Acceptable : QValidator::Invalid;
 }
 

@@ -6,7 +6,9 @@
 #include <QStyleOptionSlider>
 
 TrackBarMouse::TrackBarMouse(QSlider* trackBar, Handler onMouseDown, Handler onMouseUp)
-    : QObject(trackBar), onMouseDown_(std::move(onMouseDown)), onMouseUp_(std::move(onMouseUp))
+    : QObject(trackBar)
+    , onMouseDown_(std::move(onMouseDown))
+    , onMouseUp_(std::move(onMouseUp))
 {
     trackBar->installEventFilter(this);
 }
@@ -36,8 +38,8 @@ QRect trackBarThumbRect(const QSlider& trackBar)
     option.tickInterval = trackBar.tickInterval();
     const bool rightToLeft = option.direction == Qt::RightToLeft;
     option.upsideDown = trackBar.orientation() == Qt::Horizontal
-                            ? trackBar.invertedAppearance() != rightToLeft
-                            : !trackBar.invertedAppearance();
+        ? trackBar.invertedAppearance() != rightToLeft
+        : !trackBar.invertedAppearance();
     option.direction = Qt::LeftToRight; // upsideDown above already holds the direction
     option.sliderPosition = trackBar.sliderPosition();
     option.sliderValue = trackBar.value();
@@ -45,6 +47,6 @@ QRect trackBarThumbRect(const QSlider& trackBar)
     option.pageStep = trackBar.pageStep();
     if (trackBar.orientation() == Qt::Horizontal)
         option.state |= QStyle::State_Horizontal;
-    return trackBar.style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle,
-                                            &trackBar);
+    return trackBar.style()->subControlRect(
+        QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, &trackBar);
 }

@@ -2,7 +2,10 @@
 
 #include <QPainter>
 
-VideoSurface::VideoSurface(QWidget* parent) : QWidget(parent) {}
+VideoSurface::VideoSurface(QWidget* parent)
+    : QWidget(parent)
+{
+}
 
 void VideoSurface::paintEvent(QPaintEvent*)
 {

@@ -30,7 +30,8 @@ bool isUserInput(QEvent::Type type)
 
 } // namespace
 
-WindowInputBlock::WindowInputBlock(QWidget* window) : window_(window)
+WindowInputBlock::WindowInputBlock(QWidget* window)
+    : window_(window)
 {
     if (window_)
         qApp->installEventFilter(this);
