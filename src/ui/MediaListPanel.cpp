@@ -46,6 +46,11 @@ MediaListPanel::MediaListPanel(UserDialogs& dialogs, QWidget* parent)
     connectModel();
 }
 
+MediaListPanel::~MediaListPanel()
+{
+    list_->model()->disconnect(this);
+}
+
 // A key does what its button does, and nothing while the button is disabled (during a run).
 void MediaListPanel::connectKeys()
 {
