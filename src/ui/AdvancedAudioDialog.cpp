@@ -2,6 +2,7 @@
 
 #include "engine/CustomValueEntries.h"
 #include "platform/SettingsKeys.h"
+#include "ui/ComboChoice.h"
 #include "ui/RightAlignedComboBox.h"
 #include "ui/SpinEdit.h"
 
@@ -38,5 +39,5 @@ AdvancedAudioDialog::AdvancedAudioDialog(
 
 CustomAudioValues AdvancedAudioDialog::customValues() const
 {
-    return {bitrate_->value(), choiceOf(*sampleRate_), choiceOf(*channels_)};
+    return {bitrate_->value(), comboChoice(*sampleRate_), comboChoice(*channels_)};
 }

@@ -136,11 +136,6 @@ void AdvancedOptionsDialog::keepValuesInStore(
     restoreValues();
 }
 
-ComboChoice AdvancedOptionsDialog::choiceOf(const QComboBox& comboBox)
-{
-    return {comboBox.currentIndex(), comboBox.currentText()};
-}
-
 void AdvancedOptionsDialog::restoreValues()
 {
     useSettingsKey(

@@ -8,7 +8,6 @@
 
 #include <initializer_list>
 
-class QComboBox;
 class QLabel;
 class QPushButton;
 class RightAlignedComboBox;
@@ -61,9 +60,6 @@ protected:
     // and is reported.
     void keepValuesInStore(
         QList<StoredComboBox> comboBoxes, QString bitrateName, SpinEdit* bitrate);
-
-    // The selection of a list as the command line takes it.
-    static ComboChoice choiceOf(const QComboBox& comboBox);
 
 private:
     void restoreValues();

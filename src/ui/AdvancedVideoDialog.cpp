@@ -2,6 +2,7 @@
 
 #include "engine/CustomValueEntries.h"
 #include "platform/SettingsKeys.h"
+#include "ui/ComboChoice.h"
 #include "ui/RightAlignedComboBox.h"
 #include "ui/SpinEdit.h"
 
@@ -42,5 +43,5 @@ AdvancedVideoDialog::AdvancedVideoDialog(
 
 CustomVideoValues AdvancedVideoDialog::customValues() const
 {
-    return {bitrate_->value(), choiceOf(*frameRate_), choiceOf(*frameSize_), choiceOf(*aspect_)};
+    return {bitrate_->value(), comboChoice(*frameRate_), comboChoice(*frameSize_), comboChoice(*aspect_)};
 }

@@ -8,6 +8,7 @@
 #include "presets/PresetChoices.h"
 #include "ui/AdvancedAudioDialog.h"
 #include "ui/AdvancedVideoDialog.h"
+#include "ui/ComboChoice.h"
 #include "ui/Controls.h"
 #include "ui/GuardedHandler.h"
 #include "ui/GuardedSlot.h"
@@ -23,11 +24,6 @@
 using namespace controls;
 
 namespace {
-
-ComboChoice choiceOf(const QComboBox* combo)
-{
-    return {combo->currentIndex(), combo->currentText()};
-}
 
 // Puts the entries into a list, the first one chosen.
 void refill(QComboBox* list, const QStringList& entries)
@@ -279,7 +275,7 @@ EncoderSettings ConversionSettingsPanel::encoderSettings() const
     for (auto [controls, choice] :
         {std::pair{&video_, &settings.video}, std::pair{&audio_, &settings.audio}}) {
         *choice = {controls->output->isChecked(), controls->copy->isChecked(),
-            controls->codec->currentIndex(), choiceOf(controls->quality)};
+            controls->codec->currentIndex(), comboChoice(*controls->quality)};
     }
     if (advancedVideo_)
         settings.customVideo = advancedVideo_->customValues();
