@@ -43,5 +43,6 @@ AdvancedVideoDialog::AdvancedVideoDialog(
 
 CustomVideoValues AdvancedVideoDialog::customValues() const
 {
-    return {bitrate_->value(), comboChoice(*frameRate_), comboChoice(*frameSize_), comboChoice(*aspect_)};
+    return {bitrate_->value(), comboChoice(*frameRate_), comboChoice(*frameSize_),
+        comboChoice(*aspect_)};
 }
