@@ -7,6 +7,7 @@
 #include <QFont>
 #include <QLabel>
 #include <QPushButton>
+#include <QShowEvent>
 
 #include <algorithm>
 
@@ -21,13 +22,12 @@ QString accessibleNameOf(const QLabel* label)
     return name;
 }
 
-// Makes `label` the caption of `field`. A label keeps its place but grows to the width of
-// its text when the font is wider than the place allows, up to a small gap before the field.
-void pairLabelWithField(QLabel* label, QWidget* field)
+// Lets `label` grow to the width of its text when the font is wider than its place allows,
+// up to a small gap before its field; it keeps its place otherwise.
+void fitCaption(QLabel* label)
 {
     constexpr int gap = 2;
-    label->setBuddy(field);
-    const int room = field->x() - gap - label->x();
+    const int room = label->buddy()->x() - gap - label->x();
     const int wanted = std::max(label->width(), label->sizeHint().width());
     label->resize(std::min(wanted, room), label->height());
 }
@@ -43,15 +43,29 @@ AdvancedOptionsDialog::AdvancedOptionsDialog(SettingsStore& store, UserDialogs& 
     , dialogs_(dialogs)
     , keyPath_(std::move(keyPath))
 {
-    // Tahoma where it is installed; otherwise a face of about its width, so that the texts
-    // fit the fixed places. The size comes from the application.
-    QFont face;
-    face.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans Condensed")});
-    setFont(face);
     setWindowTitle(caption);
     setAccessibleName(caption);
     setFixedSize(clientSize);
     setModal(true);
+}
+
+// The dialog takes its font, and its captions are fitted to their texts, when it first
+// shows: loading that font takes a few milliseconds, which the program's start need not wait
+// for, as most starts never open the dialog.
+void AdvancedOptionsDialog::showEvent(QShowEvent* event)
+{
+    if (!testAttribute(Qt::WA_SetFont)) {
+        // Tahoma where it is installed; otherwise a face of about its width, so that the texts
+        // fit the fixed places. The size comes from the application.
+        QFont face;
+        face.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans Condensed")});
+        setFont(face);
+        for (QLabel* label : findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+            if (label->buddy())
+                fitCaption(label);
+        }
+    }
+    QDialog::showEvent(event);
 }
 
 AdvancedOptionsDialog::~AdvancedOptionsDialog()
@@ -79,7 +93,7 @@ RightAlignedComboBox* AdvancedOptionsDialog::addComboBox(const QString& name, QL
     comboBox->addItems(entries);
     comboBox->setCurrentIndex(startIndex);
     comboBox->setGeometry(place);
-    pairLabelWithField(label, comboBox);
+    label->setBuddy(comboBox);
     return comboBox;
 }
 
@@ -93,7 +107,7 @@ SpinEdit* AdvancedOptionsDialog::addSpinEdit(const QString& name, QLabel* label,
     spinEdit->setSingleStep(step);
     spinEdit->setValue(startValue);
     spinEdit->setGeometry(place);
-    pairLabelWithField(label, spinEdit);
+    label->setBuddy(spinEdit);
     return spinEdit;
 }
 

@@ -34,7 +34,8 @@ protected:
         const QString& caption, QSize clientSize, QWidget* parent);
 
     QLabel* addLabel(const QString& name, const QString& text, const QRect& place);
-    // Combo boxes and spin fields are named for screen readers after their label.
+    // Combo boxes and spin fields are named for screen readers after their label, whose
+    // caption they become.
     RightAlignedComboBox* addComboBox(const QString& name, QLabel* label,
         const QStringList& entries, int startIndex, const QRect& place);
     SpinEdit* addSpinEdit(const QString& name, QLabel* label, int minimum, int maximum, int step,
@@ -60,6 +61,8 @@ protected:
     // and is reported.
     void keepValuesInStore(
         QList<StoredComboBox> comboBoxes, QString bitrateName, SpinEdit* bitrate);
+
+    void showEvent(QShowEvent* event) override;
 
 private:
     void restoreValues();

@@ -111,6 +111,7 @@ protected:
 TEST_P(AdvancedDialogTest, HasItsControlsCaptionsAndPlaces)
 {
     auto dialog = create();
+    dialog->show(); // the captions are fitted to their texts when the dialog first shows
     EXPECT_EQ(dialog->windowTitle(), dialogCase.caption);
     EXPECT_EQ(dialog->size(), dialogCase.clientSize);
     EXPECT_EQ(dialog->minimumSize(), dialogCase.clientSize);
