@@ -7,11 +7,17 @@
 // the first moment the main thread sleeps in poll() is the moment the shown window waits for
 // the user. That moment is read from /proc/<pid>/wchan.
 //
+// A second floor, for reference only, is the same window showing one line of text: any
+// window with text pays for loading the system's font configuration and a font, which the
+// empty window never does.
+//
 //   build/bench/bench_startup            the measurement
 //   build/bench/bench_startup --bare     the floor: an empty window, shown (run by the above)
+//   build/bench/bench_startup --text     the empty window with one line of text (likewise)
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLabel>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QWidget>
@@ -64,8 +70,9 @@ double residentMiB(pid_t pid)
 std::optional<Sample> measure(const QByteArray& program, const QList<QByteArray>& arguments)
 {
     QTemporaryDir configHome;
-    QList<QByteArray> environment{"QT_QPA_PLATFORM=offscreen", "XDG_CONFIG_HOME=" + configHome.path().toUtf8(),
-                                  "XDG_RUNTIME_DIR=" + configHome.path().toUtf8()};
+    QList<QByteArray> environment{"QT_QPA_PLATFORM=offscreen",
+        "XDG_CONFIG_HOME=" + configHome.path().toUtf8(),
+        "XDG_RUNTIME_DIR=" + configHome.path().toUtf8()};
     for (char** variable = environ; *variable; ++variable) {
         const QByteArray entry(*variable);
         if (!entry.startsWith("QT_QPA_PLATFORM=") && !entry.startsWith("XDG_CONFIG_HOME=")
@@ -89,7 +96,8 @@ std::optional<Sample> measure(const QByteArray& program, const QList<QByteArray>
     QElapsedTimer clock;
     clock.start();
     pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, program.constData(), &actions, nullptr, argv.data(), envp.data());
+    const int spawned
+        = posix_spawn(&pid, program.constData(), &actions, nullptr, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
     if (spawned != 0)
         return std::nullopt;
@@ -120,11 +128,13 @@ double median(std::vector<double> values)
     return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
-int showBareWindow(int argc, char** argv)
+int showBareWindow(int argc, char** argv, bool withText)
 {
     QApplication application(argc, argv);
     QWidget window;
     window.resize(792, 566);
+    if (withText)
+        (new QLabel(QStringLiteral("Pellora Media Converter"), &window))->move(10, 10);
     window.show();
     return application.exec();
 }
@@ -133,47 +143,61 @@ int showBareWindow(int argc, char** argv)
 
 int main(int argc, char** argv)
 {
-    if (argc > 1 && QByteArray(argv[1]) == "--bare")
-        return showBareWindow(argc, argv);
+    if (argc > 1 && (QByteArray(argv[1]) == "--bare" || QByteArray(argv[1]) == "--text"))
+        return showBareWindow(argc, argv, QByteArray(argv[1]) == "--text");
 
     const QByteArray ours = PELLORA_PROGRAM_DIR "/pellora-media-converter";
     QByteArray self(PATH_MAX, '\0');
     const ssize_t length = readlink("/proc/self/exe", self.data(), self.size());
     self.truncate(std::max<ssize_t>(length, 0));
 
-    std::vector<double> oursMs, bareMs, oursMiB, bareMiB;
+    std::vector<double> oursMs, bareMs, textMs, oursMiB, bareMiB;
     for (int round = 0; round < rounds; ++round) {
-        // Alternated, so that both see the same machine state.
+        // Alternated, so that all three see the same machine state.
         const std::optional<Sample> program = measure(ours, {});
         const std::optional<Sample> bare = measure(self, {"--bare"});
-        if (!program || !bare) {
-            std::fprintf(stderr, "a start could not be measured (is /proc/<pid>/wchan readable?)\n");
+        const std::optional<Sample> text = measure(self, {"--text"});
+        if (!program || !bare || !text) {
+            std::fprintf(
+                stderr, "a start could not be measured (is /proc/<pid>/wchan readable?)\n");
             return 1;
         }
         oursMs.push_back(program->shownMs);
         bareMs.push_back(bare->shownMs);
+        textMs.push_back(text->shownMs);
         oursMiB.push_back(program->residentMiB);
         bareMiB.push_back(bare->residentMiB);
     }
     const double startMs = median(oursMs);
     const double startFloorMs = median(bareMs);
+    const double textFloorMs = median(textMs);
     const double memory = median(oursMiB);
     const double memoryFloor = median(bareMiB);
     const double startRatio = startMs / startFloorMs;
     const double memoryRatio = memory / memoryFloor;
     const char* const startVerdict = startRatio <= startGoalRatio ? "met" : "MISSED";
     const char* const memoryVerdict = memoryRatio <= memoryGoalRatio ? "met" : "MISSED";
-    std::printf("Start of %s on the offscreen platform, %d starts each, medians\n", ours.constData(), rounds);
-    std::printf("  process start to shown, idle window: ours %.1f ms (worst %.1f), bare Qt window %.1f ms; "
-                "ratio %.2f, goal <= %.1f: %s\n",
-                startMs, *std::max_element(oursMs.begin(), oursMs.end()), startFloorMs, startRatio,
-                startGoalRatio, startVerdict);
-    std::printf("  resident memory %d ms after: ours %.1f MiB, bare Qt window %.1f MiB; ratio %.2f, "
-                "goal <= %.1f: %s\n",
-                settleMilliseconds, memory, memoryFloor, memoryRatio, memoryGoalRatio, memoryVerdict);
-    std::printf("RESULT\tstart to shown window (ms)\t%.1f\t%.1f\t%.2f\t<= %.1fx bare\t%s\n", startMs,
-                startFloorMs, startRatio, startGoalRatio, startVerdict);
+    std::printf("Start of %s on the offscreen platform, %d starts each, medians\n",
+        ours.constData(), rounds);
+    std::printf(
+        "  process start to shown, idle window: ours %.1f ms (worst %.1f), bare Qt window %.1f ms; "
+        "ratio %.2f, goal <= %.1f: %s\n",
+        startMs, *std::max_element(oursMs.begin(), oursMs.end()), startFloorMs, startRatio,
+        startGoalRatio, startVerdict);
+    std::printf(
+        "  for reference, the bare window with one line of text: %.1f ms, %.2fx the bare window; "
+        "ours is %.2fx that\n",
+        textFloorMs, textFloorMs / startFloorMs, startMs / textFloorMs);
+    std::printf(
+        "  resident memory %d ms after: ours %.1f MiB, bare Qt window %.1f MiB; ratio %.2f, "
+        "goal <= %.1f: %s\n",
+        settleMilliseconds, memory, memoryFloor, memoryRatio, memoryGoalRatio, memoryVerdict);
+    std::printf("RESULT\tstart to shown window (ms)\t%.1f\t%.1f\t%.2f\t<= %.1fx bare\t%s\n",
+        startMs, startFloorMs, startRatio, startGoalRatio, startVerdict);
+    std::printf("RESULT\tstart to shown window, vs the bare window with one line of text "
+                "(ms)\t%.1f\t%.1f\t%.2f\t-\t-\n",
+        startMs, textFloorMs, startMs / textFloorMs);
     std::printf("RESULT\tidle resident memory (MiB)\t%.1f\t%.1f\t%.2f\t<= %.1fx bare\t%s\n", memory,
-                memoryFloor, memoryRatio, memoryGoalRatio, memoryVerdict);
+        memoryFloor, memoryRatio, memoryGoalRatio, memoryVerdict);
     return 0;
 }
