@@ -1,9 +1,9 @@
 #include "cli/ConvertRun.h"
 
 #include "cli/EventLines.h"
-#include "cli/InterruptSignals.h"
 #include "cli/JsonEvents.h"
 #include "cli/LiveDisplay.h"
+#include "platform/InterruptSignals.h"
 
 #include <QEventLoop>
 

@@ -19,6 +19,7 @@
 #include "ui/WindowGeometry.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QScreen>
@@ -189,7 +190,7 @@ void MainWindow::showAbout()
 // for, the run ends without its report, and the window then closes.
 void MainWindow::closeEvent(QCloseEvent* event)
 {
-    if (!converting_) {
+    if (!converting_ || endRequested_) {
         QWidget::closeEvent(event);
         return;
     }
@@ -199,11 +200,27 @@ void MainWindow::closeEvent(QCloseEvent* event)
             QStringLiteral("A conversion is running.\n\rStop it and close the window?")))
         return;
     closingDuringRun_ = true;
+    abandonRun();
+    QTimer::singleShot(0, this, &QWidget::close);
+}
+
+void MainWindow::endOnRequest()
+{
+    endRequested_ = true;
+    // During the end-of-run report the run is over; its report code finishes as the box
+    // closes.
+    if (batch_.isRunning())
+        abandonRun();
+    close();
+    QCoreApplication::quit();
+}
+
+void MainWindow::abandonRun()
+{
     batch_.abort();
     progress_->stopFollowingRun();
     setRunActive(false);
     emit runEnded();
-    QTimer::singleShot(0, this, &QWidget::close);
 }
 
 void MainWindow::restoreSettings()

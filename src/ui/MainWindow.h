@@ -36,7 +36,8 @@ struct MainWindowContext {
 //
 // The window restores its settings (the panels' choices, its place on the desktop) when it is
 // created and writes them when it is destroyed; the dialogs interface and the store must
-// outlive it. Closing it during a run asks first, then ends every encoder and waits for them.
+// outlive it. Closing it during a run asks first, then ends every encoder and waits for them;
+// an end asked for from outside the window (endOnRequest) does the same without asking.
 class MainWindow : public QWidget {
     Q_OBJECT
 public:
@@ -49,6 +50,13 @@ public:
     // Files and folders from outside the program (dropped on the list, named on the command
     // line), added as drops are; ignored during a run.
     void addFilesFromOutside(const QStringList& paths);
+
+    // Ends the program in order, as closing the window does, when the session or a user asks
+    // it to from outside (a termination signal): nothing is asked, a running conversion is
+    // stopped (every encoder ended and waited for, no part-written file left), and the event
+    // loop ends even while a message box or file dialog is open. The settings are then written
+    // as at every end.
+    void endOnRequest();
 
     bool isConverting() const { return converting_; }
     // The state of the latest run.
@@ -74,6 +82,8 @@ private:
     void finishRun();
     void showAbout();
     void noticeRunEnded();
+    // Ends every encoder, waits for them, and ends the run without its report.
+    void abandonRun();
 
     MainWindowContext context_;
     BatchEngine batch_;
@@ -86,6 +96,7 @@ private:
     AboutDialog* about_ = nullptr;
     bool converting_ = false;
     bool closingDuringRun_ = false;
+    bool endRequested_ = false;
     bool shownOnce_ = false;
     bool geometryRestored_ = false; // the window was put where it was at the last end
     int filesAtRunStart_ = 0;

@@ -1,3 +1,4 @@
+#include "platform/InterruptSignals.h"
 #include "platform/JsonSettingsStore.h"
 #include "ui/AdvancedAudioDialog.h"
 #include "ui/AdvancedVideoDialog.h"
@@ -32,6 +33,11 @@ int main(int argc, char** argv)
             = std::make_unique<AdvancedAudioDialog>(store, dialogs, mainWindow.get());
         mainWindow->setAdvancedDialogs(advancedVideo.get(), advancedAudio.get());
         mainWindow->show();
+        // The session ending, kill, or Ctrl+C or a hang-up of the terminal that started the
+        // program end it in order, as closing the window does, without asking.
+        InterruptSignals endRequests({SIGTERM, SIGINT, SIGHUP});
+        QObject::connect(
+            &endRequests, &InterruptSignals::received, mainWindow.get(), &MainWindow::endOnRequest);
         // Files named on the command line are added once the window shows, as if dropped.
         const QStringList files
             = filesFromCommandLine(QApplication::arguments(), QDir::currentPath());

@@ -2,6 +2,7 @@
 #include "support/MediaFixtures.h"
 #include "support/RunFixtures.h"
 
+#include "platform/InterruptSignals.h"
 #include "ui/MediaGrid.h"
 
 #include <QComboBox>
@@ -17,6 +18,8 @@
 #include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <csignal>
 
 namespace {
 
@@ -249,6 +252,25 @@ TEST_F(ConversionRun, ClosingTheWindowDuringARunEndsTheEncoderFirst)
     EXPECT_FALSE(QFileInfo::exists(targets.filePath("next.avi"))) << "no further job started";
     EXPECT_EQ(runs::processesMentioning(targets.path()), 0) << "no encoder outlives the window";
     runEventLoopFor(50);
+    EXPECT_FALSE(window().isVisible());
+}
+
+// The session ending (SIGTERM) is wired to the window as the program wires it.
+TEST_F(ConversionRun, AnEndAskedForFromOutsideStopsTheRunWithoutAsking)
+{
+    const QString longFile = sources.filePath("long.mov");
+    ASSERT_TRUE(fixtures::makeLongVideo(longFile, 60));
+    runs::addFiles(harness, {longFile, clip("next.mov")});
+    controls().edTarget->setText(targets.path());
+    InterruptSignals endRequests({SIGTERM, SIGINT, SIGHUP});
+    QObject::connect(&endRequests, &InterruptSignals::received, &window(), &MainWindow::endOnRequest);
+    QTimer::singleShot(500, [] { std::raise(SIGTERM); });
+    start();
+    EXPECT_EQ(harness.dialogs.confirmations, 0);
+    EXPECT_TRUE(harness.dialogs.messages.isEmpty()) << "no report when the program ends";
+    EXPECT_EQ(runs::processesMentioning(targets.path()), 0) << "no encoder outlives the program";
+    EXPECT_EQ(QDir(targets.path()).entryList(QDir::Files | QDir::Hidden).filter(".pellora-"), QStringList())
+        << "no part-written file is left";
     EXPECT_FALSE(window().isVisible());
 }
 

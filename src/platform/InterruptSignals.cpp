@@ -1,7 +1,7 @@
-#include "cli/InterruptSignals.h"
+#include "platform/InterruptSignals.h"
 
 #include <cerrno>
-#include <csignal>
+#include <utility>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -20,7 +20,7 @@ void onSignal(int signalNumber)
 
 void setHandler(int signalNumber, void (*handler)(int))
 {
-    struct sigaction action {};
+    struct sigaction action { };
     action.sa_handler = handler;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
@@ -29,23 +29,24 @@ void setHandler(int signalNumber, void (*handler)(int))
 
 } // namespace
 
-InterruptSignals::InterruptSignals()
+InterruptSignals::InterruptSignals(QList<int> signalNumbers)
+    : signalNumbers_(std::move(signalNumbers))
 {
     if (::pipe2(pipe_, O_CLOEXEC | O_NONBLOCK) != 0)
         return;
     writeEnd = pipe_[1];
     notifier_ = std::make_unique<QSocketNotifier>(pipe_[0], QSocketNotifier::Read);
     connect(notifier_.get(), &QSocketNotifier::activated, this, &InterruptSignals::drain);
-    setHandler(SIGINT, onSignal);
-    setHandler(SIGTERM, onSignal);
+    for (const int signalNumber : std::as_const(signalNumbers_))
+        setHandler(signalNumber, onSignal);
 }
 
 InterruptSignals::~InterruptSignals()
 {
     if (!notifier_)
         return;
-    setHandler(SIGINT, SIG_DFL);
-    setHandler(SIGTERM, SIG_DFL);
+    for (const int signalNumber : std::as_const(signalNumbers_))
+        setHandler(signalNumber, SIG_DFL);
     notifier_.reset();
     writeEnd = -1;
     ::close(pipe_[0]);
