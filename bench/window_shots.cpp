@@ -13,9 +13,7 @@
 #include "ui/LookAndFeel.h"
 #include "ui/MediaGrid.h"
 #include "ui/AboutDialog.h"
-#include "ui/AdvancedAudioDialog.h"
-#include "ui/AdvancedVideoDialog.h"
-#include "ui/MainWindow.h"
+#include "ui/ProgramWindows.h"
 
 #include <QApplication>
 #include <QDir>
@@ -46,10 +44,8 @@ int takeShots(const QString& folder)
     QTemporaryDir configHome;
     bench::RunDialogs dialogs;
     JsonSettingsStore store(configHome.filePath(QStringLiteral("settings.json")));
-    MainWindow window(MainWindowContext{QStringLiteral(PELLORA_PROGRAM_DIR "/"), &dialogs, &store});
-    AdvancedVideoDialog video(store, dialogs, &window);
-    AdvancedAudioDialog audio(store, dialogs, &window);
-    window.setAdvancedDialogs(&video, &audio);
+    ProgramWindows windows(MainWindowContext{QStringLiteral(PELLORA_PROGRAM_DIR "/"), &dialogs, &store});
+    MainWindow& window = windows.main();
     window.findChild<QLineEdit*>(QStringLiteral("edTarget"))->setText(QStringLiteral("/home/ann/Videos"));
     bool saved = save(window, folder, QStringLiteral("main-empty"));
 
@@ -66,8 +62,8 @@ int takeShots(const QString& folder)
     window.findChild<QPushButton*>(QStringLiteral("btnStop"))->setEnabled(true);
     saved = save(window, folder, QStringLiteral("main-filled")) && saved;
 
-    saved = save(video, folder, QStringLiteral("advanced-video")) && saved;
-    saved = save(audio, folder, QStringLiteral("advanced-audio")) && saved;
+    saved = save(windows.advancedVideo(), folder, QStringLiteral("advanced-video")) && saved;
+    saved = save(windows.advancedAudio(), folder, QStringLiteral("advanced-audio")) && saved;
     AboutDialog about(&window);
     saved = save(about, folder, QStringLiteral("about")) && saved;
     return saved ? 0 : 1;

@@ -32,7 +32,7 @@ public:
     ConversionSettingsPanel(UserDialogs& dialogs, QWidget* parent);
 
     // The dialogs the Advanced buttons show and the Custom quality reads; made after the
-    // panel, and they must outlive it.
+    // panel and destroyed before it, which reads them only while both live.
     void setAdvancedDialogs(AdvancedVideoDialog* video, AdvancedAudioDialog* audio);
 
     // Loads the catalogue file and offers its formats, the first one chosen. A catalogue that

@@ -44,7 +44,8 @@ public:
     explicit MainWindow(const MainWindowContext& context, QWidget* parent = nullptr);
     ~MainWindow() override;
 
-    // The advanced dialogs, made after the main window; they must outlive it.
+    // The advanced dialogs, made after the main window and destroyed before it (see
+    // ProgramWindows); the window reads them only while both live.
     void setAdvancedDialogs(AdvancedVideoDialog* video, AdvancedAudioDialog* audio);
 
     // Files and folders from outside the program (dropped on the list, named on the command

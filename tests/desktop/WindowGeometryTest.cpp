@@ -5,6 +5,7 @@
 
 #include "platform/JsonSettingsStore.h"
 #include "support/MainWindowControls.h"
+#include "ui/ProgramWindows.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -19,23 +20,23 @@
 
 namespace {
 
-// The main window over a settings file, as the program starts it; the settings are written
-// when it is destroyed.
+// The program's windows over a settings file, as the program starts them; the settings are
+// written when they are destroyed.
 class WindowOverSettings {
 public:
     explicit WindowOverSettings(const QString& settingsFile)
         : store_(settingsFile),
-          window_(MainWindowContext{QStringLiteral(PELLORA_PROGRAM_DIR "/"), &dialogs, &store_})
+          windows_(MainWindowContext{QStringLiteral(PELLORA_PROGRAM_DIR "/"), &dialogs, &store_})
     {
-        window_.show();
+        window().show();
     }
     RecordingDialogs dialogs;
-    MainWindow& window() { return window_; }
+    MainWindow& window() { return windows_.main(); }
     MainWindowControls controls() { return MainWindowControls(window()); }
 
 private:
     JsonSettingsStore store_;
-    MainWindow window_;
+    ProgramWindows windows_;
 };
 
 class WindowGeometry : public ::testing::Test {

@@ -12,16 +12,10 @@
 
 HostileProgram::Windows::Windows(const QString& programDir, const QString& settingsFile,
                                  UserDialogs& dialogs)
-    : store(settingsFile), main(MainWindowContext{programDir, &dialogs, &store}),
-      video(store, dialogs, &main), audio(store, dialogs, &main)
+    : store(settingsFile), windows(MainWindowContext{programDir, &dialogs, &store})
 {
-    main.setAdvancedDialogs(&video, &audio);
-    main.show();
+    windows.main().show();
 }
-
-// Members are destroyed in reverse order, the dialogs before the main window, as at the
-// program's end; the store goes last.
-HostileProgram::Windows::~Windows() = default;
 
 HostileProgram::HostileProgram()
 {

@@ -4,9 +4,8 @@
 #include "support/RecordingDialogs.h"
 
 #include "platform/JsonSettingsStore.h"
-#include "ui/AdvancedAudioDialog.h"
-#include "ui/AdvancedVideoDialog.h"
 #include "support/MainWindowControls.h"
+#include "ui/ProgramWindows.h"
 
 #include <QTemporaryDir>
 
@@ -33,7 +32,7 @@ public:
     void end();
     bool running() const { return windows_.has_value(); }
 
-    MainWindow& window() { return windows_->main; }
+    MainWindow& window() { return windows_->windows.main(); }
 
     MainWindowControls controls() { return MainWindowControls(window()); }
     RecordingDialogs dialogs;
@@ -48,11 +47,9 @@ public:
 private:
     struct Windows {
         Windows(const QString& programDir, const QString& settingsFile, UserDialogs& dialogs);
-        ~Windows();
         JsonSettingsStore store;
-        MainWindow main;
-        AdvancedVideoDialog video;
-        AdvancedAudioDialog audio;
+        ProgramWindows windows; // destroyed before the store
+
     };
 
     QTemporaryDir programDir_;

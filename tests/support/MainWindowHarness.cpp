@@ -31,19 +31,14 @@ MainWindowHarness::~MainWindowHarness()
 void MainWindowHarness::create()
 {
     store_ = std::make_unique<JsonSettingsStore>(settingsFile());
-    window_ = std::make_unique<MainWindow>(
+    windows_ = std::make_unique<ProgramWindows>(
         MainWindowContext{programDir_, &dialogs, store_.get(), playerLibrary_});
-    advancedVideo_ = std::make_unique<AdvancedVideoDialog>(*store_, dialogs, window_.get());
-    advancedAudio_ = std::make_unique<AdvancedAudioDialog>(*store_, dialogs, window_.get());
-    window_->setAdvancedDialogs(advancedVideo_.get(), advancedAudio_.get());
-    window_->show();
+    window().show();
 }
 
 void MainWindowHarness::destroy()
 {
-    advancedAudio_.reset();
-    advancedVideo_.reset();
-    window_.reset();
+    windows_.reset();
     store_.reset();
 }
 

@@ -5,9 +5,7 @@
 
 #include "platform/JsonSettingsStore.h"
 #include "support/MainWindowControls.h"
-#include "ui/AdvancedAudioDialog.h"
-#include "ui/AdvancedVideoDialog.h"
-#include "ui/MainWindow.h"
+#include "ui/ProgramWindows.h"
 
 #include <QTemporaryDir>
 
@@ -29,11 +27,11 @@ public:
     explicit MainWindowHarness(const PlayerLibrary& player);
     ~MainWindowHarness();
 
-    MainWindow& window() { return *window_; }
+    MainWindow& window() { return windows_->main(); }
     // The main window's controls, found by their names.
-    MainWindowControls controls() { return MainWindowControls(*window_); }
-    AdvancedVideoDialog& advancedVideo() { return *advancedVideo_; }
-    AdvancedAudioDialog& advancedAudio() { return *advancedAudio_; }
+    MainWindowControls controls() { return MainWindowControls(window()); }
+    AdvancedVideoDialog& advancedVideo() { return windows_->advancedVideo(); }
+    AdvancedAudioDialog& advancedAudio() { return windows_->advancedAudio(); }
     RecordingDialogs dialogs;
 
     // The program folder the window runs from, ending with '/'.
@@ -53,7 +51,5 @@ private:
     QString programDir_;
     QString playerLibrary_ = defaultPlayerLibrary();
     std::unique_ptr<JsonSettingsStore> store_;
-    std::unique_ptr<MainWindow> window_;
-    std::unique_ptr<AdvancedVideoDialog> advancedVideo_;
-    std::unique_ptr<AdvancedAudioDialog> advancedAudio_;
+    std::unique_ptr<ProgramWindows> windows_;
 };

@@ -82,24 +82,18 @@ QByteArray mainKeyFile(const QByteArray& members)
 class WindowsOverSettings {
 public:
     WindowsOverSettings(const QString& programDir, const QString& settingsFile)
-        : store_(settingsFile),
-          window_(MainWindowContext{programDir, &dialogs, &store_}),
-          advancedVideo_(store_, dialogs, &window_),
-          advancedAudio_(store_, dialogs, &window_)
+        : store_(settingsFile), windows_(MainWindowContext{programDir, &dialogs, &store_})
     {
-        window_.setAdvancedDialogs(&advancedVideo_, &advancedAudio_);
-        window_.show();
+        window().show();
     }
 
     RecordingDialogs dialogs;
-    MainWindow& window() { return window_; }
+    MainWindow& window() { return windows_.main(); }
     MainWindowControls controls() { return MainWindowControls(window()); }
 
 private:
     JsonSettingsStore store_;
-    MainWindow window_;
-    AdvancedVideoDialog advancedVideo_;
-    AdvancedAudioDialog advancedAudio_;
+    ProgramWindows windows_;
 };
 
 class SettingsStoreInWindowFile : public ::testing::Test {
