@@ -1,11 +1,7 @@
 // The main window's place and size, kept in the settings file between starts; a stored
 // place that would show nothing of the window on the screens there are is not used.
 #include "support/MediaFixtures.h"
-#include "support/RecordingDialogs.h"
-
-#include "platform/JsonSettingsStore.h"
-#include "support/MainWindowControls.h"
-#include "ui/ProgramWindows.h"
+#include "support/WindowsOverSettings.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -16,33 +12,13 @@
 
 #include <gtest/gtest.h>
 
-#include <optional>
-
 namespace {
-
-// The program's windows over a settings file, as the program starts them; the settings are
-// written when they are destroyed.
-class WindowOverSettings {
-public:
-    explicit WindowOverSettings(const QString& settingsFile)
-        : store_(settingsFile),
-          windows_(MainWindowContext{QStringLiteral(PELLORA_PROGRAM_DIR "/"), &dialogs, &store_})
-    {
-        window().show();
-    }
-    RecordingDialogs dialogs;
-    MainWindow& window() { return windows_.main(); }
-    MainWindowControls controls() { return MainWindowControls(window()); }
-
-private:
-    JsonSettingsStore store_;
-    ProgramWindows windows_;
-};
 
 class WindowGeometry : public ::testing::Test {
 protected:
     QTemporaryDir settingsDir;
     const QString settingsFile = settingsDir.filePath(QStringLiteral("settings.json"));
+    const QString programDir = QStringLiteral(PELLORA_PROGRAM_DIR "/");
 
     void storeGeometry(const QString& text)
     {
@@ -61,7 +37,7 @@ protected:
     QRect firstStartPlace()
     {
         QTemporaryDir other;
-        WindowOverSettings windows(other.filePath(QStringLiteral("settings.json")));
+        WindowsOverSettings windows(programDir, other.filePath(QStringLiteral("settings.json")));
         return QRect(windows.window().pos(), windows.window().size());
     }
 };
@@ -71,14 +47,14 @@ TEST_F(WindowGeometry, TheWindowComesBackWhereItWasLeft)
     const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
     const QRect place(available.topLeft() + QPoint(5, 8), QSize(790, 570));
     {
-        WindowOverSettings windows(settingsFile);
+        WindowsOverSettings windows(programDir, settingsFile);
         EXPECT_EQ(QRect(windows.window().pos(), windows.window().size()), firstStartPlace());
         windows.window().move(place.topLeft());
         windows.window().resize(place.size());
     }
     EXPECT_EQ(storedGeometry(), QStringLiteral("%1,%2,790,570").arg(place.x()).arg(place.y()));
 
-    WindowOverSettings windows(settingsFile);
+    WindowsOverSettings windows(programDir, settingsFile);
     EXPECT_EQ(windows.window().pos(), place.topLeft());
     EXPECT_EQ(windows.window().size(), place.size());
     EXPECT_TRUE(windows.dialogs.messages.isEmpty());
@@ -105,7 +81,7 @@ TEST_F(WindowGeometry, APlaceThatShowsNothingOfTheWindowOrIsNoPlaceIsNotUsed)
     };
     for (const auto& c : cases) {
         storeGeometry(c.stored);
-        WindowOverSettings windows(settingsFile);
+        WindowsOverSettings windows(programDir, settingsFile);
         const QRect place(windows.window().pos(), windows.window().size());
         if (c.used)
             EXPECT_EQ(QStringLiteral("%1,%2,%3,%4").arg(place.x()).arg(place.y()).arg(place.width()).arg(place.height()),

@@ -4,6 +4,7 @@
 #include "support/Controls.h"
 #include "support/MainWindowHarness.h"
 #include "support/MediaFixtures.h"
+#include "support/WindowsOverSettings.h"
 
 #include "ui/SpinEdit.h"
 
@@ -76,25 +77,6 @@ QByteArray mainKeyFile(const QByteArray& members)
 {
     return R"({"Software": {"Pellora": {"MediaConverter": {)" + members + "}}}}";
 }
-
-// The program's windows created over a settings file that the test wrote beforehand, from
-// a program folder holding the given catalogue; destroyed in the program's order at the end.
-class WindowsOverSettings {
-public:
-    WindowsOverSettings(const QString& programDir, const QString& settingsFile)
-        : store_(settingsFile), windows_(MainWindowContext{programDir, &dialogs, &store_})
-    {
-        window().show();
-    }
-
-    RecordingDialogs dialogs;
-    MainWindow& window() { return windows_.main(); }
-    MainWindowControls controls() { return MainWindowControls(window()); }
-
-private:
-    JsonSettingsStore store_;
-    ProgramWindows windows_;
-};
 
 class SettingsStoreInWindowFile : public ::testing::Test {
 protected:
