@@ -18,9 +18,9 @@ inline QStringList makeAudioBatch(const QString& programDir, const QString& fold
         files << folder + QStringLiteral("tone %1.wav").arg(index, 2, 10, QLatin1Char('0'));
         QProcess ffmpeg;
         ffmpeg.start(programDir + "Engine.dll",
-                     {"-nostdin", "-y", "-loglevel", "error", "-f", "lavfi", "-i",
-                      QStringLiteral("sine=frequency=%1:sample_rate=44100:duration=30").arg(300 + index),
-                      "-ac", "2", files.last()});
+            {"-nostdin", "-y", "-loglevel", "error", "-f", "lavfi", "-i",
+                QStringLiteral("sine=frequency=%1:sample_rate=44100:duration=30").arg(300 + index),
+                "-ac", "2", files.last()});
         if (!ffmpeg.waitForFinished(60000) || ffmpeg.exitCode() != 0)
             return {};
     }

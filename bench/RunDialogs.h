@@ -13,11 +13,20 @@ class RunDialogs final : public UserDialogs {
 public:
     QStringList files;
     QString lastMessage;
-    void showMessage(QWidget*, const QString&, const QString& text, MessageIcon) override { lastMessage = text; }
+    void showMessage(QWidget*, const QString&, const QString& text, MessageIcon) override
+    {
+        lastMessage = text;
+    }
     void showError(QWidget*, const QString&, const QString& text) override { lastMessage = text; }
     bool confirm(QWidget*, const QString&, const QString&) override { return true; }
-    QStringList chooseFilesToOpen(QWidget*, const QString&, const QString&) override { return files; }
-    std::optional<QString> chooseFolder(QWidget*, const QString&, const QString&) override { return {}; }
+    QStringList chooseFilesToOpen(QWidget*, const QString&, const QString&) override
+    {
+        return files;
+    }
+    std::optional<QString> chooseFolder(QWidget*, const QString&, const QString&) override
+    {
+        return {};
+    }
 };
 
 } // namespace bench

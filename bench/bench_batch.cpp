@@ -7,10 +7,10 @@
 // Run on the offscreen platform: QT_QPA_PLATFORM=offscreen build/bench/bench_batch
 #include "AudioBatchFiles.h"
 
+#include "RunDialogs.h"
 #include "engine/ConversionTargets.h"
 #include "engine/EncoderCommandLine.h"
 #include "platform/JsonSettingsStore.h"
-#include "RunDialogs.h"
 #include "ui/ConversionSettingsPanel.h"
 #include "ui/MainWindow.h"
 
@@ -45,8 +45,8 @@ QString quoted(const QString& argument)
 }
 
 // One shell script per file, each running the window's encoder command for it.
-QStringList commandScripts(const ConversionSettingsPanel& settings, const QStringList& files, const QString& targetDir,
-                           const QTemporaryDir& scripts)
+QStringList commandScripts(const ConversionSettingsPanel& settings, const QStringList& files,
+    const QString& targetDir, const QTemporaryDir& scripts)
 {
     const QString options = settings.encoderArguments();
     QStringList paths;
@@ -58,7 +58,8 @@ QStringList commandScripts(const ConversionSettingsPanel& settings, const QStrin
         for (const QString& argument : job.arguments)
             line += u' ' + quoted(argument);
         line += QStringLiteral(" </dev/null >%1 2>&1\n").arg(quoted(target + ".log"));
-        paths << scripts.filePath(QStringLiteral("job%1.sh").arg(paths.size(), 2, 10, QLatin1Char('0')));
+        paths << scripts.filePath(
+            QStringLiteral("job%1.sh").arg(paths.size(), 2, 10, QLatin1Char('0')));
         QFile script(paths.last());
         script.open(QIODevice::WriteOnly);
         script.write(line.toUtf8());
@@ -70,7 +71,8 @@ double cpuSeconds(int who)
 {
     rusage usage{};
     getrusage(who, &usage);
-    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec)
+        + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
 }
 
 double median(std::vector<double> values)
@@ -86,13 +88,16 @@ double timedShell(const QString& command)
     clock.start();
     shell.start(QStringLiteral("/bin/sh"), {"-c", command});
     if (!shell.waitForFinished(-1) || shell.exitCode() != 0)
-        std::fprintf(stderr, "failed: %s\n%s", qPrintable(command), shell.readAllStandardError().constData());
+        std::fprintf(stderr, "failed: %s\n%s", qPrintable(command),
+            shell.readAllStandardError().constData());
     return clock.nsecsElapsed() / 1e9;
 }
 
-void printResult(const char* measure, double ours, double other, double ratio, const char* goal, bool met)
+void printResult(
+    const char* measure, double ours, double other, double ratio, const char* goal, bool met)
 {
-    std::printf("RESULT\t%s\t%.3f\t%.3f\t%.3f\t%s\t%s\n", measure, ours, other, ratio, goal, met ? "met" : "MISSED");
+    std::printf("RESULT\t%s\t%.3f\t%.3f\t%.3f\t%s\t%s\n", measure, ours, other, ratio, goal,
+        met ? "met" : "MISSED");
 }
 
 } // namespace
@@ -110,7 +115,8 @@ int main(int argc, char** argv)
     QTemporaryDir sources, targets, scripts;
     const QStringList files = bench::makeAudioBatch(programDir, sources.path() + u'/');
     if (files.isEmpty()) {
-        std::fprintf(stderr, "could not make the tones with %sEngine.dll\n", qPrintable(programDir));
+        std::fprintf(
+            stderr, "could not make the tones with %sEngine.dll\n", qPrintable(programDir));
         return 1;
     }
 
@@ -148,12 +154,15 @@ int main(int argc, char** argv)
         return seconds;
     };
     const QString xargs = QStringLiteral("printf '%s\\n' %1 | xargs -d '\\n' -P %2 -n 1 sh")
-                              .arg(quoted(jobList)).arg(cores);
+                              .arg(quoted(jobList))
+                              .arg(cores);
     const QString parallel = QStringLiteral("printf '%s\\n' %1 | parallel --will-cite -j %2 sh")
-                                 .arg(quoted(jobList)).arg(cores);
+                                 .arg(quoted(jobList))
+                                 .arg(cores);
 
     timedShell(xargs); // warm the caches
-    std::vector<double> windowAll, windowOne, xargsTimes, parallelTimes, xargsRatios, parallelRatios, speedUps;
+    std::vector<double> windowAll, windowOne, xargsTimes, parallelTimes, xargsRatios,
+        parallelRatios, speedUps;
     for (int round = 0; round < rounds; ++round) {
         windowAll.push_back(throughWindow(cores));
         xargsTimes.push_back(timedShell(xargs));
@@ -164,27 +173,34 @@ int main(int argc, char** argv)
         }
         windowOne.push_back(throughWindow(1));
         speedUps.push_back(windowOne.back() / windowAll.back());
-        std::printf("  round %d: window -j%d %.3f s, xargs -P%d %.3f s, parallel %.3f s, window -j1 %.3f s\n",
-                    round + 1, cores, windowAll.back(), cores, xargsTimes.back(),
-                    haveParallel ? parallelTimes.back() : 0.0, windowOne.back());
+        std::printf("  round %d: window -j%d %.3f s, xargs -P%d %.3f s, parallel %.3f s, window "
+                    "-j1 %.3f s\n",
+            round + 1, cores, windowAll.back(), cores, xargsTimes.back(),
+            haveParallel ? parallelTimes.back() : 0.0, windowOne.back());
     }
     const double cpuShare = encoderCpu > 0 ? windowCpu / encoderCpu * 100 : 0;
-    std::printf("%d tones of 30 s to %s on %d cores, %d rounds, medians of the rounds' ratios\n", fileCount,
-                qPrintable(formatName), cores, rounds);
-    std::printf("  window's CPU %.3f s against its encoders' %.3f s: %.2f %%\n", windowCpu, encoderCpu, cpuShare);
+    std::printf("%d tones of 30 s to %s on %d cores, %d rounds, medians of the rounds' ratios\n",
+        fileCount, qPrintable(formatName), cores, rounds);
+    std::printf("  window's CPU %.3f s against its encoders' %.3f s: %.2f %%\n", windowCpu,
+        encoderCpu, cpuShare);
 
     const double xargsRatio = median(xargsRatios);
-    printResult(qPrintable(QStringLiteral("batch of %1, window -j%2 vs xargs -P%2 (s)").arg(fileCount).arg(cores)),
-                median(windowAll), median(xargsTimes), xargsRatio, "<= 1.05", xargsRatio <= 1.05);
+    printResult(
+        qPrintable(
+            QStringLiteral("batch of %1, window -j%2 vs xargs -P%2 (s)").arg(fileCount).arg(cores)),
+        median(windowAll), median(xargsTimes), xargsRatio, "<= 1.05", xargsRatio <= 1.05);
     if (haveParallel) {
         const double parallelRatio = median(parallelRatios);
-        printResult(qPrintable(QStringLiteral("batch of %1, window -j%2 vs GNU parallel -j%2 (s)").arg(fileCount).arg(cores)),
-                    median(windowAll), median(parallelTimes), parallelRatio, "-", true);
+        printResult(qPrintable(QStringLiteral("batch of %1, window -j%2 vs GNU parallel -j%2 (s)")
+                                   .arg(fileCount)
+                                   .arg(cores)),
+            median(windowAll), median(parallelTimes), parallelRatio, "-", true);
     }
     const double speedUp = median(speedUps);
-    std::printf("RESULT\tbatch speed-up, -j%d over -j1 (x)\t%.2f\t%d\t%.2f\t>= %.2f\t%s\n", cores, speedUp, cores,
-                speedUp / cores, 0.85 * cores, speedUp >= 0.85 * cores ? "met" : "MISSED");
-    std::printf("RESULT\twindow CPU share of encoder CPU during a batch (%%)\t%.2f\t-\t-\t< 1%%\t%s\n", cpuShare,
-                cpuShare < 1 ? "met" : "MISSED");
+    std::printf("RESULT\tbatch speed-up, -j%d over -j1 (x)\t%.2f\t%d\t%.2f\t>= %.2f\t%s\n", cores,
+        speedUp, cores, speedUp / cores, 0.85 * cores, speedUp >= 0.85 * cores ? "met" : "MISSED");
+    std::printf(
+        "RESULT\twindow CPU share of encoder CPU during a batch (%%)\t%.2f\t-\t-\t< 1%%\t%s\n",
+        cpuShare, cpuShare < 1 ? "met" : "MISSED");
     return 0;
 }

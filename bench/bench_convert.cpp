@@ -37,7 +37,8 @@ double timedShell(const QString& command)
     QElapsedTimer clock;
     clock.start();
     shell.start(QStringLiteral("/bin/sh"), {"-c", command});
-    if (!shell.waitForFinished(-1) || shell.exitStatus() != QProcess::NormalExit || shell.exitCode() != 0) {
+    if (!shell.waitForFinished(-1) || shell.exitStatus() != QProcess::NormalExit
+        || shell.exitCode() != 0) {
         std::fprintf(stderr, "failed: %s\n", qPrintable(command));
         return -1;
     }
@@ -66,14 +67,20 @@ int main(int argc, char** argv)
         return 1;
     }
     const int cores = std::max(QThread::idealThreadCount(), 1);
-    const QString convert = quoted(programDir + "pellora-convert") + QStringLiteral(" -f 'MP3 audio' -j %1 ").arg(cores);
+    const QString convert = quoted(programDir + "pellora-convert")
+        + QStringLiteral(" -f 'MP3 audio' -j %1 ").arg(cores);
     const QString commands = work.filePath("commands");
-    if (timedShell(convert + QStringLiteral("--print-commands -0 -t %1 %2 >%3")
-                                 .arg(quoted(theirs), quoted(sources), quoted(commands))) < 0)
+    if (timedShell(convert
+            + QStringLiteral("--print-commands -0 -t %1 %2 >%3")
+                  .arg(quoted(theirs), quoted(sources), quoted(commands)))
+        < 0)
         return 1;
 
-    const QString ourRun = convert + QStringLiteral("-q -t %1 %2").arg(quoted(ours), quoted(sources));
-    const QString theirRun = QStringLiteral("parallel --will-cite -0 -j %1 <%2 >/dev/null 2>&1").arg(cores).arg(quoted(commands));
+    const QString ourRun
+        = convert + QStringLiteral("-q -t %1 %2").arg(quoted(ours), quoted(sources));
+    const QString theirRun = QStringLiteral("parallel --will-cite -0 -j %1 <%2 >/dev/null 2>&1")
+                                 .arg(cores)
+                                 .arg(quoted(commands));
     std::vector<double> ourTimes, theirTimes, ratios;
     for (int round = 0; round < rounds; ++round) {
         // Alternating which side goes first spreads a drifting machine load over both.
@@ -85,12 +92,13 @@ int main(int argc, char** argv)
         ourTimes.push_back(oursFirst ? first : second);
         theirTimes.push_back(oursFirst ? second : first);
         ratios.push_back(ourTimes.back() / theirTimes.back());
-        std::printf("round %d: pellora-convert %.3f s, GNU parallel %.3f s, ratio %.3f\n", round + 1,
-                    ourTimes.back(), theirTimes.back(), ratios.back());
+        std::printf("round %d: pellora-convert %.3f s, GNU parallel %.3f s, ratio %.3f\n",
+            round + 1, ourTimes.back(), theirTimes.back(), ratios.back());
     }
     const double ratio = median(ratios);
-    std::printf("RESULT\tbatch of %d, pellora-convert -j%d vs GNU parallel -j%d (s)\t%.3f\t%.3f\t%.3f\t<= 1.03\t%s\n",
-                bench::audioBatchFiles, cores, cores, median(ourTimes), median(theirTimes), ratio,
-                ratio <= 1.03 ? "met" : "MISSED");
+    std::printf("RESULT\tbatch of %d, pellora-convert -j%d vs GNU parallel -j%d "
+                "(s)\t%.3f\t%.3f\t%.3f\t<= 1.03\t%s\n",
+        bench::audioBatchFiles, cores, cores, median(ourTimes), median(theirTimes), ratio,
+        ratio <= 1.03 ? "met" : "MISSED");
     return 0;
 }

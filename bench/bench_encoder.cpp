@@ -30,7 +30,7 @@ double cpuSeconds(int who)
     rusage usage{};
     getrusage(who, &usage);
     return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec)
-           + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+        + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
 }
 
 double median(std::vector<double> values)
@@ -45,9 +45,9 @@ bool makeFixture(const QString& path)
     QProcess ffmpeg;
     ffmpeg.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     ffmpeg.start(programDir + "Engine.dll",
-                 {"-nostdin", "-y", "-loglevel", "error", "-f", "lavfi", "-i",
-                  "testsrc=size=640x480:rate=25:duration=30", "-f", "lavfi", "-i",
-                  "sine=frequency=440:duration=30", "-shortest", path});
+        {"-nostdin", "-y", "-loglevel", "error", "-f", "lavfi", "-i",
+            "testsrc=size=640x480:rate=25:duration=30", "-f", "lavfi", "-i",
+            "sine=frequency=440:duration=30", "-shortest", path});
     return ffmpeg.waitForFinished(-1) && ffmpeg.exitCode() == 0;
 }
 
@@ -69,7 +69,7 @@ Measured throughRunner(const EncoderInvocation& invocation, RunState& state)
         parseProgress(text, state.curSeconds, state.totalSeconds, state.doneSeconds);
     });
     Measured m{wall.nsecsElapsed() / 1e9, cpuSeconds(RUSAGE_SELF) - ownBefore,
-               cpuSeconds(RUSAGE_CHILDREN) - childBefore};
+        cpuSeconds(RUSAGE_CHILDREN) - childBefore};
     if (!ok)
         std::fprintf(stderr, "conversion through the runner failed\n");
     return m;
@@ -122,8 +122,8 @@ int main(int argc, char** argv)
     RunState state;
     state.targetDir = dir.path() + u'/';
     state.curSeconds = state.totalSeconds = 30;
-    const EncoderInvocation invocation =
-        buildEncoderInvocation(programDir, source, dir.filePath("fixture 30s.avi"), options);
+    const EncoderInvocation invocation
+        = buildEncoderInvocation(programDir, source, dir.filePath("fixture 30s.avi"), options);
 
     direct(invocation); // warm the caches for both sides
     std::vector<double> runnerWall, directWall, cpuShare;
@@ -144,23 +144,23 @@ int main(int argc, char** argv)
     const double share = median(cpuShare) * 100;
     const double worstStop = *std::max_element(stops.begin(), stops.end());
     std::printf("Encoder runner, 30 s clip to AVI (mpeg4 + mp2), %d rounds, %d stops\n\n",
-                conversionRounds, stopRounds);
+        conversionRounds, stopRounds);
     std::printf("%-44s %12s %12s %10s\n", "measure", "runner", "direct", "goal");
     std::printf("%-44s %11.3fs %11.3fs %10s\n", "wall time, median", median(runnerWall),
-                median(directWall), "");
+        median(directWall), "");
     std::printf("%-44s %12.4f %12s %10s %s\n", "wall time ratio runner/direct", wallRatio, "",
-                "<= 1.02", wallRatio <= 1.02 ? "met" : "MISSED");
+        "<= 1.02", wallRatio <= 1.02 ? "met" : "MISSED");
     std::printf("%-44s %11.3f%% %12s %10s %s\n", "runner CPU as share of encoder CPU, median",
-                share, "", "< 1%", share < 1 ? "met" : "MISSED");
+        share, "", "< 1%", share < 1 ? "met" : "MISSED");
     std::printf("%-44s %10.1fms %12s %10s\n", "Stop to encoder end, median", median(stops), "", "");
     std::printf("%-44s %10.1fms %12s %10s %s\n", "Stop to encoder end, worst", worstStop, "",
-                "< 150 ms", worstStop < 150 ? "met" : "MISSED");
+        "< 150 ms", worstStop < 150 ? "met" : "MISSED");
     // One machine-readable line per measure: name, ours, competitor or floor, ratio, goal, verdict.
     std::printf("RESULT\tencoder job, runner vs direct (s)\t%.3f\t%.3f\t%.4f\t<= 1.02\t%s\n",
-                median(runnerWall), median(directWall), wallRatio, wallRatio <= 1.02 ? "met" : "MISSED");
+        median(runnerWall), median(directWall), wallRatio, wallRatio <= 1.02 ? "met" : "MISSED");
     std::printf("RESULT\trunner CPU share of encoder CPU (%%)\t%.3f\t-\t-\t< 1%%\t%s\n", share,
-                share < 1 ? "met" : "MISSED");
+        share < 1 ? "met" : "MISSED");
     std::printf("RESULT\tStop to encoder end, worst (ms)\t%.1f\t-\t-\t< 150 ms\t%s\n", worstStop,
-                worstStop < 150 ? "met" : "MISSED");
+        worstStop < 150 ? "met" : "MISSED");
     return 0;
 }

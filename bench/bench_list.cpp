@@ -1,10 +1,11 @@
 // The list with thousands of files: adding 2,000 files through the Add command, removing
-// them all again through Remove, and dropping their folder on the list, on a shown window. Measures the total times and the longest
-// stretch in which the window's event loop did not run (it repaints and answers only then).
-#include "ui/MediaGrid.h"
-#include "ui/MediaListCommands.h"
+// them all again through Remove, and dropping their folder on the list, on a shown window. Measures
+// the total times and the longest stretch in which the window's event loop did not run (it repaints
+// and answers only then).
 #include "platform/LibavMediaProber.h"
 #include "platform/UserDialogs.h"
+#include "ui/MediaGrid.h"
+#include "ui/MediaListCommands.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -41,7 +42,7 @@ public:
 // CPU time this thread has used, in milliseconds.
 double threadCpuMs()
 {
-    rusage usage {};
+    rusage usage{};
     getrusage(RUSAGE_THREAD, &usage);
     const auto ms = [](const timeval& time) { return time.tv_sec * 1e3 + time.tv_usec / 1e3; };
     return ms(usage.ru_utime) + ms(usage.ru_stime);
@@ -101,9 +102,9 @@ QStringList makeFiles(const QTemporaryDir& folder)
     const QString original = folder.filePath(QStringLiteral("original.mkv"));
     QProcess ffmpeg;
     ffmpeg.start(QStringLiteral("ffmpeg"),
-                 {"-nostdin", "-y", "-loglevel", "error", "-f", "lavfi", "-i",
-                  "testsrc=size=160x120:rate=25:duration=1", "-f", "lavfi", "-i",
-                  "sine=duration=1", "-c:v", "mpeg4", original});
+        {"-nostdin", "-y", "-loglevel", "error", "-f", "lavfi", "-i",
+            "testsrc=size=160x120:rate=25:duration=1", "-f", "lavfi", "-i", "sine=duration=1",
+            "-c:v", "mpeg4", original});
     if (!ffmpeg.waitForFinished(60000) || ffmpeg.exitCode() != 0)
         return {};
     QStringList files;
@@ -118,12 +119,12 @@ void report(const char* what, double totalMs, const Stall& longest)
 {
     std::printf("  %-28s total %7.1f ms, longest stall %6.1f ms (goal <= %.0f ms: %s; the window's"
                 " thread busy %.1f ms of it, the rest waiting for a core)\n",
-                what, totalMs, longest.wallMs, kLongestStretchGoalMs,
-                longest.wallMs <= kLongestStretchGoalMs ? "met" : "MISSED", longest.busyMs);
+        what, totalMs, longest.wallMs, kLongestStretchGoalMs,
+        longest.wallMs <= kLongestStretchGoalMs ? "met" : "MISSED", longest.busyMs);
     // Machine-readable: name, ours, competitor or floor, ratio, goal, verdict.
-    std::printf("RESULT\t%s %d rows, longest stall (ms)\t%.1f\t-\t-\t<= %.0f ms\t%s\n", what, kFileCount,
-                longest.wallMs, kLongestStretchGoalMs,
-                longest.wallMs <= kLongestStretchGoalMs ? "met" : "MISSED");
+    std::printf("RESULT\t%s %d rows, longest stall (ms)\t%.1f\t-\t-\t<= %.0f ms\t%s\n", what,
+        kFileCount, longest.wallMs, kLongestStretchGoalMs,
+        longest.wallMs <= kLongestStretchGoalMs ? "met" : "MISSED");
 }
 
 } // namespace
@@ -160,16 +161,16 @@ int main(int argc, char** argv)
         std::printf("  rows listed %d, warnings %d\n", grid->lastRow(), dialogs.messages);
 
         grid->selectListRow(1);
-        grid->setRangeSelected(QTableWidgetSelectionRange(0, 0, grid->rowCount() - 1,
-                                                          MediaGrid::ColumnCount - 1),
-                               true);
+        grid->setRangeSelected(
+            QTableWidgetSelectionRange(0, 0, grid->rowCount() - 1, MediaGrid::ColumnCount - 1),
+            true);
         watch.start();
         clock.start();
         removeSelectedRows(*grid);
         const double removeMs = static_cast<double>(clock.nsecsElapsed()) / 1e6;
         report("Remove (all rows selected)", removeMs, watch.stop());
         std::printf("  rows left %d, list empty: %s\n", grid->lastRow(),
-                    grid->isEmptyList() ? "yes" : "no");
+            grid->isEmptyList() ? "yes" : "no");
 
         watch.start();
         clock.start();
@@ -177,7 +178,7 @@ int main(int argc, char** argv)
         const double dropMs = static_cast<double>(clock.nsecsElapsed()) / 1e6;
         report("Drop (walk, probe, list)", dropMs, watch.stop());
         std::printf("  rows listed %d (the folder also holds the original), warnings %d\n",
-                    grid->lastRow(), dialogs.messages);
+            grid->lastRow(), dialogs.messages);
         app.quit();
     });
     return app.exec();

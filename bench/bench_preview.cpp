@@ -7,21 +7,21 @@
 // either: the bare player calls the same library through the program's loader, after the
 // program's preview has loaded it.
 // Run on the offscreen platform: QT_QPA_PLATFORM=offscreen build/bench/bench_preview
-#include "ui/MediaGrid.h"
 #include "platform/JsonSettingsStore.h"
 #include "platform/LibavMediaProber.h"
 #include "platform/MpvLibrary.h"
-#include "ui/QtUserDialogs.h"
 #include "ui/MainWindow.h"
+#include "ui/MediaGrid.h"
 #include "ui/PreviewPanel.h"
+#include "ui/QtUserDialogs.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QToolButton>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <QTimer>
+#include <QToolButton>
 
 #include <sys/resource.h>
 
@@ -50,10 +50,10 @@ bool makeFixture(const QString& path)
     QProcess ffmpeg;
     ffmpeg.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     ffmpeg.start(QStringLiteral("ffmpeg"),
-                 {"-nostdin", "-y", "-loglevel", "error", "-f", "lavfi", "-i",
-                  "testsrc2=size=1920x1080:rate=30:duration=6", "-f", "lavfi", "-i",
-                  "sine=frequency=440:duration=6", "-c:v", "libx264", "-pix_fmt", "yuv420p",
-                  "-preset", "veryfast", "-c:a", "aac", "-shortest", path});
+        {"-nostdin", "-y", "-loglevel", "error", "-f", "lavfi", "-i",
+            "testsrc2=size=1920x1080:rate=30:duration=6", "-f", "lavfi", "-i",
+            "sine=frequency=440:duration=6", "-c:v", "libx264", "-pix_fmt", "yuv420p", "-preset",
+            "veryfast", "-c:a", "aac", "-shortest", path});
     return ffmpeg.waitForFinished(300000) && ffmpeg.exitCode() == 0;
 }
 
@@ -104,7 +104,8 @@ bool measurePreview(MainWindow& window, Measured& measured)
         QElapsedTimer clock;
         clock.start();
         emit list->gridDoubleClicked();
-        if (!runEventLoopUntil([&] { return preview->player() && preview->player()->hasVideoFrame(); }))
+        if (!runEventLoopUntil(
+                [&] { return preview->player() && preview->player()->hasVideoFrame(); }))
             return false;
         surface->repaint();
         const double milliseconds = clock.nsecsElapsed() / 1e6;
@@ -134,13 +135,13 @@ bool measureBarePlayer(const QByteArray& path, Measured& measured)
         QElapsedTimer clock;
         clock.start();
         mpv_handle* handle = mpv->create();
-        for (const char* option : {"config=no", "terminal=no", "vo=null", "hwdec=no",
-                                   "audio-fallback-to-null=yes", "keep-open=yes", "idle=yes",
-                                   "osc=no", "ytdl=no", "load-scripts=no"}) {
+        for (const char* option :
+            {"config=no", "terminal=no", "vo=null", "hwdec=no", "audio-fallback-to-null=yes",
+                "keep-open=yes", "idle=yes", "osc=no", "ytdl=no", "load-scripts=no"}) {
             const QByteArray text(option);
             const int equals = text.indexOf('=');
-            mpv->setOptionString(handle, text.left(equals).constData(),
-                                  text.mid(equals + 1).constData());
+            mpv->setOptionString(
+                handle, text.left(equals).constData(), text.mid(equals + 1).constData());
         }
         mpv->setOptionString(handle, "pause", play ? "no" : "yes");
         mpv->initialize(handle);
@@ -165,8 +166,8 @@ bool measureBarePlayer(const QByteArray& path, Measured& measured)
             playClock.start();
             while (playClock.elapsed() < playMilliseconds)
                 mpv->waitEvent(handle, 0.1);
-            measured.playProcessorPercent =
-                100 * (processorSeconds() - before) / (playClock.elapsed() / 1e3);
+            measured.playProcessorPercent
+                = 100 * (processorSeconds() - before) / (playClock.elapsed() / 1e3);
         }
         mpv->terminateDestroy(handle);
         return ok;
@@ -212,12 +213,17 @@ int main(int argc, char** argv)
         return 1;
     }
 
-    out << "1080p H.264, 6 s, panel " << window.findChild<QWidget*>(QStringLiteral("pnlPreview"))->width() << "x"
-        << window.findChild<QWidget*>(QStringLiteral("pnlPreview"))->height() << ", " << openRounds << " opens\n";
-    out << QStringLiteral("first frame drawn, preview:      median %1 ms (min %2, max %3); goal < 200 ms\n")
+    out << "1080p H.264, 6 s, panel "
+        << window.findChild<QWidget*>(QStringLiteral("pnlPreview"))->width() << "x"
+        << window.findChild<QWidget*>(QStringLiteral("pnlPreview"))->height() << ", " << openRounds
+        << " opens\n";
+    out << QStringLiteral(
+        "first frame drawn, preview:      median %1 ms (min %2, max %3); goal < 200 ms\n")
                .arg(median(preview.firstFrameMs), 0, 'f', 1)
-               .arg(*std::min_element(preview.firstFrameMs.begin(), preview.firstFrameMs.end()), 0, 'f', 1)
-               .arg(*std::max_element(preview.firstFrameMs.begin(), preview.firstFrameMs.end()), 0, 'f', 1);
+               .arg(*std::min_element(preview.firstFrameMs.begin(), preview.firstFrameMs.end()), 0,
+                   'f', 1)
+               .arg(*std::max_element(preview.firstFrameMs.begin(), preview.firstFrameMs.end()), 0,
+                   'f', 1);
     out << QStringLiteral("first frame drawn, first preview of the process (loads libmpv): %1 ms; "
                           "goal < 200 ms\n")
                .arg(preview.loadingFirstFrameMs, 0, 'f', 1);
@@ -232,17 +238,20 @@ int main(int argc, char** argv)
                .arg(preview.playProcessorPercent / bare.playProcessorPercent, 0, 'f', 2);
     // Machine-readable: name, ours, competitor or floor, ratio, goal, verdict.
     const double firstFrame = median(preview.firstFrameMs);
-    out << QStringLiteral("RESULT\tpreview first frame, vs bare libmpv (ms)\t%1\t%2\t%3\t< 200 ms\t%4\n")
+    out << QStringLiteral(
+        "RESULT\tpreview first frame, vs bare libmpv (ms)\t%1\t%2\t%3\t< 200 ms\t%4\n")
                .arg(firstFrame, 0, 'f', 1)
                .arg(median(bare.firstFrameMs), 0, 'f', 1)
                .arg(firstFrame / median(bare.firstFrameMs), 0, 'f', 2)
                .arg(firstFrame < 200 ? "met" : "MISSED");
-    out << QStringLiteral("RESULT\tfirst preview of the process, loading libmpv (ms)\t%1\t%2\t%3\t< 200 ms\t%4\n")
+    out << QStringLiteral(
+        "RESULT\tfirst preview of the process, loading libmpv (ms)\t%1\t%2\t%3\t< 200 ms\t%4\n")
                .arg(preview.loadingFirstFrameMs, 0, 'f', 1)
                .arg(median(bare.firstFrameMs), 0, 'f', 1)
                .arg(preview.loadingFirstFrameMs / median(bare.firstFrameMs), 0, 'f', 2)
                .arg(preview.loadingFirstFrameMs < 200 ? "met" : "MISSED");
-    out << QStringLiteral("RESULT\tpreview playing, vs bare libmpv vo=null (% CPU)\t%1\t%2\t%3\t-\t-\n")
+    out << QStringLiteral(
+        "RESULT\tpreview playing, vs bare libmpv vo=null (% CPU)\t%1\t%2\t%3\t-\t-\n")
                .arg(preview.playProcessorPercent, 0, 'f', 1)
                .arg(bare.playProcessorPercent, 0, 'f', 1)
                .arg(preview.playProcessorPercent / bare.playProcessorPercent, 0, 'f', 2);

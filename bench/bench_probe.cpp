@@ -43,7 +43,8 @@ const Sample kSamples[] = {
     {"clip.mkv", lavfi(kVideo) + lavfi(kTone) + QStringList{"-c:v", "mpeg4", "-c:a", "libvorbis"}},
     {"clip.ts", lavfi(kVideo) + lavfi(kTone) + QStringList{"-c:v", "mpeg2video", "-c:a", "mp2"}},
     {"clip.avi", lavfi(kVideo) + lavfi(kTone) + QStringList{"-c:v", "mjpeg", "-c:a", "pcm_s16le"}},
-    {"clip.webm", lavfi(kVideo) + lavfi(kTone) + QStringList{"-c:v", "libvpx", "-deadline", "realtime"}},
+    {"clip.webm",
+        lavfi(kVideo) + lavfi(kTone) + QStringList{"-c:v", "libvpx", "-deadline", "realtime"}},
     {"tone.wav", lavfi(kTone)},
     {"tone.mp3", lavfi(kTone)},
     {"tone.ogg", lavfi(kTone)},
@@ -54,7 +55,8 @@ const Sample kSamples[] = {
 bool runFfmpeg(const QStringList& arguments)
 {
     QProcess ffmpeg;
-    ffmpeg.start(QStringLiteral("ffmpeg"), QStringList{"-nostdin", "-y", "-loglevel", "error"} + arguments);
+    ffmpeg.start(
+        QStringLiteral("ffmpeg"), QStringList{"-nostdin", "-y", "-loglevel", "error"} + arguments);
     return ffmpeg.waitForFinished(60000) && ffmpeg.exitCode() == 0;
 }
 
@@ -72,8 +74,8 @@ QStringList makeFiles(const QTemporaryDir& folder)
     QStringList files;
     for (int index = 0; index < kFileCount; ++index) {
         const QString& original = originals[index % originals.size()];
-        const QString copy = folder.filePath(QStringLiteral("%1-%2").arg(index).arg(
-            QFileInfo(original).fileName()));
+        const QString copy = folder.filePath(
+            QStringLiteral("%1-%2").arg(index).arg(QFileInfo(original).fileName()));
         QFile::copy(original, copy);
         files << copy;
     }
@@ -81,8 +83,8 @@ QStringList makeFiles(const QTemporaryDir& folder)
 }
 
 // Microseconds per file for one pass of probe over files; the count of files it took for media.
-double timePerFile(const QStringList& files, const std::function<bool(const QString&)>& probe,
-                   int& recognised)
+double timePerFile(
+    const QStringList& files, const std::function<bool(const QString&)>& probe, int& recognised)
 {
     recognised = 0;
     QElapsedTimer timer;
@@ -105,10 +107,10 @@ bool bareLibav(const QString& path)
 bool ffprobe(const QString& path)
 {
     QProcess process;
-    process.start(QStringLiteral("ffprobe"),
-                  {"-v", "error", "-show_format", "-show_streams", path});
+    process.start(
+        QStringLiteral("ffprobe"), {"-v", "error", "-show_format", "-show_streams", path});
     return process.waitForFinished(30000) && process.exitCode() == 0
-           && process.readAllStandardOutput().contains("codec_type=");
+        && process.readAllStandardOutput().contains("codec_type=");
 }
 
 } // namespace
@@ -148,22 +150,26 @@ int main(int argc, char** argv)
     const double ffprobeUs = timePerFile(ffprobeFiles, ffprobe, recognisedFfprobe);
 
     std::printf("probing %d files of %zu formats (best of %d rounds; ffprobe on %lld of them)\n",
-                static_cast<int>(files.size()), std::size(kSamples), kRounds,
-                static_cast<long long>(ffprobeFiles.size()));
+        static_cast<int>(files.size()), std::size(kSamples), kRounds,
+        static_cast<long long>(ffprobeFiles.size()));
     std::printf("  our inspector (probeMedia)  %9.1f us/file  recognised %d/%d\n", oursUs,
-                recognisedOurs, static_cast<int>(files.size()));
+        recognisedOurs, static_cast<int>(files.size()));
     std::printf("  bare libavformat loop       %9.1f us/file  recognised %d/%d\n", bareUs,
-                recognisedBare, static_cast<int>(files.size()));
+        recognisedBare, static_cast<int>(files.size()));
     std::printf("  ffprobe, one process a file %9.1f us/file  recognised %d/%lld\n", ffprobeUs,
-                recognisedFfprobe, static_cast<long long>(ffprobeFiles.size()));
+        recognisedFfprobe, static_cast<long long>(ffprobeFiles.size()));
     const double vsFfprobe = ffprobeUs / oursUs;
     const double vsBare = oursUs / bareUs;
-    std::printf("  ffprobe / ours = %.1fx (goal >= 10x: %s)\n", vsFfprobe, vsFfprobe >= 10 ? "met" : "MISSED");
-    std::printf("  ours / bare    = %.2fx (goal <= 1.2x: %s)\n", vsBare, vsBare <= 1.2 ? "met" : "MISSED");
+    std::printf("  ffprobe / ours = %.1fx (goal >= 10x: %s)\n", vsFfprobe,
+        vsFfprobe >= 10 ? "met" : "MISSED");
+    std::printf(
+        "  ours / bare    = %.2fx (goal <= 1.2x: %s)\n", vsBare, vsBare <= 1.2 ? "met" : "MISSED");
     // One machine-readable line per measure: name, ours, competitor or floor, ratio, goal, verdict.
-    std::printf("RESULT\tprobe a file, ours vs ffprobe process (us)\t%.1f\t%.1f\t%.3f\t<= 0.10\t%s\n",
-                oursUs, ffprobeUs, oursUs / ffprobeUs, vsFfprobe >= 10 ? "met" : "MISSED");
-    std::printf("RESULT\tprobe a file, ours vs bare libavformat (us)\t%.1f\t%.1f\t%.3f\t<= 1.2\t%s\n",
-                oursUs, bareUs, vsBare, vsBare <= 1.2 ? "met" : "MISSED");
+    std::printf(
+        "RESULT\tprobe a file, ours vs ffprobe process (us)\t%.1f\t%.1f\t%.3f\t<= 0.10\t%s\n",
+        oursUs, ffprobeUs, oursUs / ffprobeUs, vsFfprobe >= 10 ? "met" : "MISSED");
+    std::printf(
+        "RESULT\tprobe a file, ours vs bare libavformat (us)\t%.1f\t%.1f\t%.3f\t<= 1.2\t%s\n",
+        oursUs, bareUs, vsBare, vsBare <= 1.2 ? "met" : "MISSED");
     return 0;
 }

@@ -3,13 +3,13 @@
 // same encoder commands one after the other, removing each old target first and appending
 // the encoder's text to a log, as the run does.
 // Run on the offscreen platform: QT_QPA_PLATFORM=offscreen build/bench/bench_run
+#include "RunDialogs.h"
 #include "engine/ConversionTargets.h"
 #include "engine/EncoderCommandLine.h"
-#include "ui/MediaGrid.h"
 #include "platform/JsonSettingsStore.h"
-#include "RunDialogs.h"
 #include "ui/ConversionSettingsPanel.h"
 #include "ui/MainWindow.h"
+#include "ui/MediaGrid.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -41,10 +41,10 @@ QStringList makeFiles(const QTemporaryDir& folder)
         files << folder.filePath(QStringLiteral("clip %1.mov").arg(index, 2, 10, QLatin1Char('0')));
         QProcess ffmpeg;
         ffmpeg.start(programDir + "Engine.dll",
-                     {"-nostdin", "-y", "-loglevel", "error", "-f", "lavfi", "-i",
-                      QStringLiteral("testsrc=size=320x240:rate=25:duration=2"), "-f", "lavfi", "-i",
-                      QStringLiteral("sine=frequency=%1:duration=2").arg(300 + index), "-shortest",
-                      files.last()});
+            {"-nostdin", "-y", "-loglevel", "error", "-f", "lavfi", "-i",
+                QStringLiteral("testsrc=size=320x240:rate=25:duration=2"), "-f", "lavfi", "-i",
+                QStringLiteral("sine=frequency=%1:duration=2").arg(300 + index), "-shortest",
+                files.last()});
         if (!ffmpeg.waitForFinished(60000) || ffmpeg.exitCode() != 0)
             return {};
     }
@@ -57,7 +57,8 @@ QString quoted(const QString& argument)
 }
 
 // The same commands as the window's run, as a shell script.
-QString shellLoop(const ConversionSettingsPanel& settings, const QStringList& files, const QString& targetDir)
+QString shellLoop(
+    const ConversionSettingsPanel& settings, const QStringList& files, const QString& targetDir)
 {
     const QString options = settings.encoderArguments();
     QString script;
@@ -77,7 +78,8 @@ double processCpuSeconds()
 {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec)
+        + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
 }
 
 double median(std::vector<double> values)
@@ -100,7 +102,8 @@ int main(int argc, char** argv)
     QTemporaryDir targets;
     const QStringList files = makeFiles(sources);
     if (files.isEmpty()) {
-        std::fprintf(stderr, "could not make the clips with %sEngine.dll\n", qPrintable(programDir));
+        std::fprintf(
+            stderr, "could not make the clips with %sEngine.dll\n", qPrintable(programDir));
         return 1;
     }
 
@@ -126,7 +129,8 @@ int main(int argc, char** argv)
         window.findChild<QPushButton*>(QStringLiteral("btnStart"))->click();
         untilEnded.exec();
         const double seconds = clock.nsecsElapsed() / 1e9;
-        std::printf("  CPU time of the window's process during the run: %.3f s\n", processCpuSeconds() - cpuBefore);
+        std::printf("  CPU time of the window's process during the run: %.3f s\n",
+            processCpuSeconds() - cpuBefore);
         if (dialogs.lastMessage != QStringLiteral("Conversion has been completed successfully."))
             std::fprintf(stderr, "the run reported: %s\n", qPrintable(dialogs.lastMessage));
         return seconds;
@@ -149,17 +153,20 @@ int main(int argc, char** argv)
         windowSeconds.push_back(throughWindow());
         shellSeconds.push_back(throughShell());
         ratios.push_back(windowSeconds.back() / shellSeconds.back());
-        std::printf("  round %d: window %.3f s, shell %.3f s, ratio %.3f\n", round + 1, windowSeconds.back(),
-                    shellSeconds.back(), ratios.back());
+        std::printf("  round %d: window %.3f s, shell %.3f s, ratio %.3f\n", round + 1,
+            windowSeconds.back(), shellSeconds.back(), ratios.back());
     }
     const double ours = median(windowSeconds);
     const double loop = median(shellSeconds);
     const double ratio = median(ratios);
-    std::printf("%d clips of 2 s to %s, %d rounds, medians\n", fileCount, qPrintable(formatName), rounds);
+    std::printf(
+        "%d clips of 2 s to %s, %d rounds, medians\n", fileCount, qPrintable(formatName), rounds);
     std::printf("  conversion run of the window %8.3f s\n", ours);
     std::printf("  plain shell loop             %8.3f s\n", loop);
-    std::printf("  median of the rounds' window / shell = %.3f (goal <= %.2f: %s)\n", ratio, ratioGoal, ratio <= ratioGoal ? "met" : "MISSED");
-    std::printf("RESULT\trun of %d files, window vs shell loop (s)\t%.3f\t%.3f\t%.3f\t<= %.2f\t%s\n", fileCount,
-                ours, loop, ratio, ratioGoal, ratio <= ratioGoal ? "met" : "MISSED");
+    std::printf("  median of the rounds' window / shell = %.3f (goal <= %.2f: %s)\n", ratio,
+        ratioGoal, ratio <= ratioGoal ? "met" : "MISSED");
+    std::printf(
+        "RESULT\trun of %d files, window vs shell loop (s)\t%.3f\t%.3f\t%.3f\t<= %.2f\t%s\n",
+        fileCount, ours, loop, ratio, ratioGoal, ratio <= ratioGoal ? "met" : "MISSED");
     return 0;
 }

@@ -10,9 +10,9 @@
 #include "RunDialogs.h"
 
 #include "platform/JsonSettingsStore.h"
+#include "ui/AboutDialog.h"
 #include "ui/LookAndFeel.h"
 #include "ui/MediaGrid.h"
-#include "ui/AboutDialog.h"
 #include "ui/ProgramWindows.h"
 
 #include <QApplication>
@@ -44,17 +44,19 @@ int takeShots(const QString& folder)
     QTemporaryDir configHome;
     bench::RunDialogs dialogs;
     JsonSettingsStore store(configHome.filePath(QStringLiteral("settings.json")));
-    ProgramWindows windows(MainWindowContext{QStringLiteral(PELLORA_PROGRAM_DIR "/"), &dialogs, &store});
+    ProgramWindows windows(
+        MainWindowContext{QStringLiteral(PELLORA_PROGRAM_DIR "/"), &dialogs, &store});
     MainWindow& window = windows.main();
-    window.findChild<QLineEdit*>(QStringLiteral("edTarget"))->setText(QStringLiteral("/home/ann/Videos"));
+    window.findChild<QLineEdit*>(QStringLiteral("edTarget"))
+        ->setText(QStringLiteral("/home/ann/Videos"));
     bool saved = save(window, folder, QStringLiteral("main-empty"));
 
     // A list with rows, a selection, and runs' bars part way, as during a conversion.
     auto* list = window.findChild<MediaGrid*>(QStringLiteral("sgMedia"));
     list->writeMediaRow({QStringLiteral("/home/ann/Videos/holiday.mkv"), QStringLiteral("1048576"),
-                                   QStringLiteral("Yes"), QStringLiteral("Yes"), QStringLiteral("00:01:30")});
+        QStringLiteral("Yes"), QStringLiteral("Yes"), QStringLiteral("00:01:30")});
     list->writeMediaRow({QStringLiteral("/home/ann/Music/song.wav"), QStringLiteral("52428"),
-                                   QStringLiteral("No"), QStringLiteral("Yes"), QStringLiteral("00:00:03")});
+        QStringLiteral("No"), QStringLiteral("Yes"), QStringLiteral("00:00:03")});
     list->selectListRow(2);
     window.findChild<QProgressBar*>(QStringLiteral("prgCur"))->setValue(42);
     window.findChild<QProgressBar*>(QStringLiteral("prgFul"))->setValue(71);
@@ -71,7 +73,8 @@ int takeShots(const QString& folder)
 
 int compare(const QString& before, const QString& after)
 {
-    const QStringList names = QDir(before).entryList({QStringLiteral("*.png")}, QDir::Files, QDir::Name);
+    const QStringList names
+        = QDir(before).entryList({QStringLiteral("*.png")}, QDir::Files, QDir::Name);
     bool same = !names.isEmpty();
     for (const QString& name : names) {
         if (name.endsWith(QLatin1String(".diff.png")))
@@ -79,8 +82,8 @@ int compare(const QString& before, const QString& after)
         const QImage a = QImage(before + u'/' + name).convertToFormat(QImage::Format_ARGB32);
         const QImage b = QImage(after + u'/' + name).convertToFormat(QImage::Format_ARGB32);
         if (a.size() != b.size()) {
-            std::printf("%-20s sizes differ: %dx%d against %dx%d\n", qPrintable(name), a.width(), a.height(),
-                        b.width(), b.height());
+            std::printf("%-20s sizes differ: %dx%d against %dx%d\n", qPrintable(name), a.width(),
+                a.height(), b.width(), b.height());
             same = false;
             continue;
         }
@@ -95,17 +98,19 @@ int compare(const QString& before, const QString& after)
                 if (p == q)
                     continue;
                 ++differing;
-                const int delta = std::max({std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
-                                            std::abs(qBlue(p) - qBlue(q)), std::abs(qAlpha(p) - qAlpha(q))});
+                const int delta
+                    = std::max({std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                        std::abs(qBlue(p) - qBlue(q)), std::abs(qAlpha(p) - qAlpha(q))});
                 largest = std::max(largest, delta);
                 marks.setPixel(x, y, qRgb(255, 255 - delta, 255 - delta));
             }
         }
-        std::printf("%-20s %dx%d: %d pixels differ, largest channel difference %d\n", qPrintable(name), a.width(),
-                    a.height(), differing, largest);
+        std::printf("%-20s %dx%d: %d pixels differ, largest channel difference %d\n",
+            qPrintable(name), a.width(), a.height(), differing, largest);
         if (differing > 0) {
             same = false;
-            marks.save(after + u'/' + QString(name).replace(QLatin1String(".png"), QLatin1String(".diff.png")));
+            marks.save(after + u'/'
+                + QString(name).replace(QLatin1String(".png"), QLatin1String(".diff.png")));
         }
     }
     return same ? 0 : 1;

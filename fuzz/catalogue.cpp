@@ -13,8 +13,7 @@ namespace {
 
 // The names the program looks up, and some it never does (an empty one, a prefixed one).
 const QStringList attributeNames = {QStringLiteral("name"), QStringLiteral("tag"),
-                                    QStringLiteral("command"), QStringLiteral("NAME"),
-                                    QStringLiteral("xml:lang"), QString()};
+    QStringLiteral("command"), QStringLiteral("NAME"), QStringLiteral("xml:lang"), QString()};
 
 // Positional lookups cost a walk each, so only the first children are looked up one by one.
 constexpr int positionsLookedUp = 32;
@@ -40,8 +39,8 @@ void walk(const CatalogueNode& node)
     FUZZ_CHECK(node.child(INT_MAX).isNull());
 }
 
-StreamChoice stream(bool output, bool copy, int codecIndex, int qualityIndex,
-                    const QString& qualityText)
+StreamChoice stream(
+    bool output, bool copy, int codecIndex, int qualityIndex, const QString& qualityText)
 {
     return {output, copy, codecIndex, {qualityIndex, qualityText}};
 }
@@ -51,7 +50,7 @@ std::vector<EncoderSettings> settingsSnapshots()
 {
     const QString custom = QStringLiteral("Custom");
     const CustomVideoValues video{1500, {1, QStringLiteral("25")}, {2, QStringLiteral("176x144")},
-                                  {1, QStringLiteral("4:3")}};
+        {1, QStringLiteral("4:3")}};
     const CustomAudioValues audio{128, {4, QStringLiteral("44100")}, {2, QStringLiteral("2")}};
     return {
         {0, stream(false, false, 0, 0, {}), stream(false, false, 0, 0, {}), video, audio},
@@ -59,7 +58,7 @@ std::vector<EncoderSettings> settingsSnapshots()
         {0, stream(true, false, 0, 0, {}), stream(true, false, 0, 1, {}), video, audio},
         {0, stream(true, false, 1, 99, custom), stream(true, false, 2, 99, custom), video, audio},
         {0, stream(true, false, -1, -1, {}), stream(true, false, INT_MAX, INT_MIN, custom), video,
-         audio},
+            audio},
     };
 }
 

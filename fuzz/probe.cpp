@@ -11,8 +11,7 @@ namespace {
 
 // The name can decide which demuxer claims a file, so every input is offered under several.
 const QStringList fileNames = {QStringLiteral("input"), QStringLiteral("input.mp4"),
-                               QStringLiteral("input.mp3"), QStringLiteral("input.m3u8"),
-                               QStringLiteral("input.rs")};
+    QStringLiteral("input.mp3"), QStringLiteral("input.m3u8"), QStringLiteral("input.rs")};
 
 const LibavMediaProber& inspector()
 {

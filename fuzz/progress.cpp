@@ -37,8 +37,8 @@ void checkLineBreaks(const QString& fixed)
 
 void checkProgress(const QString& chunk, const RunLengths& lengths)
 {
-    const ProgressUpdate update =
-        parseProgress(chunk, lengths.curSeconds, lengths.totalSeconds, lengths.doneSeconds);
+    const ProgressUpdate update
+        = parseProgress(chunk, lengths.curSeconds, lengths.totalSeconds, lengths.doneSeconds);
     FUZZ_CHECK(!update.current || (*update.current >= 0 && *update.current <= 65535));
     FUZZ_CHECK(!update.overall || (*update.overall >= 0 && *update.overall <= 65535));
     FUZZ_CHECK(update.current || !update.overall);
@@ -57,8 +57,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     QString decodedInPieces;
     QByteArray whole;
     while (input.remaining_bytes() > 0) {
-        const std::size_t length = input.ConsumeIntegralInRange<std::size_t>(
-            1, EncoderRunner::readPieceBytes);
+        const std::size_t length
+            = input.ConsumeIntegralInRange<std::size_t>(1, EncoderRunner::readPieceBytes);
         const std::vector<char> piece = input.ConsumeBytes<char>(length);
         const QByteArrayView bytes(piece.data(), qsizetype(piece.size()));
         whole += bytes;

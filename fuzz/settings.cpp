@@ -13,18 +13,17 @@
 
 namespace {
 
-const QStringList keyPaths = {SettingsKeys::mainKey, SettingsKeys::customVideoKey,
-                              SettingsKeys::customAudioKey};
+const QStringList keyPaths
+    = {SettingsKeys::mainKey, SettingsKeys::customVideoKey, SettingsKeys::customAudioKey};
 
 // What the main window and the advanced dialogs read, and "CustomVideo", which names a subkey
 // of the main key and so is no value.
-const QStringList valueNames = {
-    SettingsKeys::targetDir,         SettingsKeys::outputVideo,       SettingsKeys::outputAudio,
-    SettingsKeys::copyVideo,         SettingsKeys::copyAudio,         SettingsKeys::outputFormatIndex,
-    SettingsKeys::videoCodecIndex,   SettingsKeys::audioCodecIndex,   SettingsKeys::videoQualityIndex,
-    SettingsKeys::audioQualityIndex, QStringLiteral("FrameSize"),     QStringLiteral("FrameRate"),
-    QStringLiteral("Aspect"),        QStringLiteral("Bitrate"),       QStringLiteral("SampFreq"),
-    QStringLiteral("ChannelsNum"),   QStringLiteral("CustomVideo")};
+const QStringList valueNames = {SettingsKeys::targetDir, SettingsKeys::outputVideo,
+    SettingsKeys::outputAudio, SettingsKeys::copyVideo, SettingsKeys::copyAudio,
+    SettingsKeys::outputFormatIndex, SettingsKeys::videoCodecIndex, SettingsKeys::audioCodecIndex,
+    SettingsKeys::videoQualityIndex, SettingsKeys::audioQualityIndex, QStringLiteral("FrameSize"),
+    QStringLiteral("FrameRate"), QStringLiteral("Aspect"), QStringLiteral("Bitrate"),
+    QStringLiteral("SampFreq"), QStringLiteral("ChannelsNum"), QStringLiteral("CustomVideo")};
 
 // What one value reads as: whether it exists, and its text or number when it has that type.
 struct ValueReading {
@@ -86,7 +85,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // The window saves its values one by one; the format position stands for them all.
     const QString& savedName = SettingsKeys::outputFormatIndex;
-    const std::unique_ptr<SettingsKey> key = store.openKey(SettingsKeys::mainKey, KeyAccess::ReadWrite);
+    const std::unique_ptr<SettingsKey> key
+        = store.openKey(SettingsKeys::mainKey, KeyAccess::ReadWrite);
     FUZZ_CHECK(key != nullptr);
     try {
         key->writeInteger(savedName, 7);

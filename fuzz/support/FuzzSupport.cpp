@@ -18,8 +18,8 @@ QString scratchFolderTemplate()
 {
     const QFileInfo memoryBacked(QStringLiteral("/dev/shm"));
     const QString parent = memoryBacked.isDir() && memoryBacked.isWritable()
-                               ? memoryBacked.filePath()
-                               : QDir::tempPath();
+        ? memoryBacked.filePath()
+        : QDir::tempPath();
     return parent + QStringLiteral("/pellora-fuzz-XXXXXX");
 }
 

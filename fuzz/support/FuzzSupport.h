@@ -23,5 +23,5 @@ void WriteFile(const QString& path, const std::uint8_t* data, std::size_t size);
 } // namespace fuzzing
 
 // An invariant of the code under test; a broken one is a finding like a crash.
-#define FUZZ_CHECK(condition) \
+#define FUZZ_CHECK(condition)                                                                      \
     ((condition) ? void() : ::fuzzing::Fail(#condition, __FILE__, __LINE__))

@@ -14,7 +14,7 @@ QString numbered(const QStringList& entries)
 }
 
 void appendCodecs(QString& text, const PresetCatalogue& catalogue, int format, StreamSection stream,
-                  const QString& heading)
+    const QString& heading)
 {
     if (!hasStreamSection(catalogue, format, stream))
         return;
@@ -35,7 +35,8 @@ QByteArray catalogueTree(const PresetCatalogue& catalogue)
     const QStringList formats = formatNames(catalogue);
     for (int index = 0; index < formats.size(); ++index) {
         text += QStringLiteral("%1 %2\n").arg(index).arg(formats[index]);
-        text += QStringLiteral("    extensions: %1\n").arg(numbered(extensionNames(catalogue, index)));
+        text += QStringLiteral("    extensions: %1\n")
+                    .arg(numbered(extensionNames(catalogue, index)));
         appendCodecs(text, catalogue, index, StreamSection::Video, QStringLiteral("video codecs"));
         appendCodecs(text, catalogue, index, StreamSection::Audio, QStringLiteral("audio codecs"));
     }

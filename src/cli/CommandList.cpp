@@ -21,9 +21,8 @@ bool mayBeASource(const QString& target, const SourceNames& sources)
 {
     const QString targetFolder = QDir(QFileInfo(target).absolutePath()).canonicalPath();
     const QStringList candidates = sources.candidatesFor(target);
-    return std::any_of(candidates.begin(), candidates.end(), [&](const QString& source) {
-        return QFileInfo(source).canonicalPath() == targetFolder;
-    });
+    return std::any_of(candidates.begin(), candidates.end(),
+        [&](const QString& source) { return QFileInfo(source).canonicalPath() == targetFolder; });
 }
 
 } // namespace
@@ -34,23 +33,23 @@ CommandList buildCommandList(const BatchPlan& plan, bool nulSeparated)
     QSet<QString> used;
     CommandList list;
     for (const BatchJob& job : plan.jobs) {
-        const QString target = firstFreeTargetPath(
-            targetPathFor(plan.targetDir, job.source, plan.extension),
-            [&used](const QString& path) { return used.contains(path.toCaseFolded()); });
+        const QString target
+            = firstFreeTargetPath(targetPathFor(plan.targetDir, job.source, plan.extension),
+                [&used](const QString& path) { return used.contains(path.toCaseFolded()); });
         used.insert(target.toCaseFolded());
         if (mayBeASource(target, sources)) {
             writeStderr(printablePath(job.source).toUtf8()
-                        + ": The target would replace a source file; no command is printed.\n");
+                + ": The target would replace a source file; no command is printed.\n");
             ++list.refused;
             continue;
         }
-        const EncoderInvocation encoder = buildEncoderInvocation(plan.programDir, job.source, target,
-                                                                 plan.options);
+        const EncoderInvocation encoder
+            = buildEncoderInvocation(plan.programDir, job.source, target, plan.options);
         QList<QByteArray> words{pathBytes(encoder.program)};
         for (const QString& argument : encoder.arguments)
             words.append(pathBytes(argument));
         list.text += "rm -f -- " + shellQuote(pathBytes(target)) + " && " + shellCommand(words)
-                     + " </dev/null" + (nulSeparated ? '\0' : '\n');
+            + " </dev/null" + (nulSeparated ? '\0' : '\n');
     }
     return list;
 }

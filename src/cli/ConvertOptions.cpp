@@ -29,22 +29,46 @@ QList<ValueOption> valueOptions()
 {
     using R = ConvertRequest;
     return {
-        {&R::format, valueOption({"f", "format"}, "Output format (see --list-presets).", nameOrPosition)},
-        {&R::extension, valueOption({"e", "ext"}, "Extension of the converted files.", nameOrPosition)},
-        {&R::videoCodec, valueOption({"video-codec"}, "Video codec of the format.", nameOrPosition)},
-        {&R::videoQuality, valueOption({"video-quality"}, "Video quality of the codec, or Custom.", nameOrPosition)},
-        {&R::audioCodec, valueOption({"audio-codec"}, "Audio codec of the format.", nameOrPosition)},
-        {&R::audioQuality, valueOption({"audio-quality"}, "Audio quality of the codec, or Custom.", nameOrPosition)},
-        {&R::videoBitrate, valueOption({"video-bitrate"}, "Custom video bit rate, 10 to 30000 kbit/s.", "kbps")},
-        {&R::frameRate, valueOption({"frame-rate"}, "Custom frame rate: Default, 15, 24, 25, 30.", nameOrPosition)},
-        {&R::frameSize, valueOption({"frame-size"}, "Custom frame size: Original, 640x480, 1280x720, ...", nameOrPosition)},
-        {&R::aspect, valueOption({"aspect"}, "Custom aspect ratio: Original, 4:3, 16:9.", nameOrPosition)},
-        {&R::audioBitrate, valueOption({"audio-bitrate"}, "Custom audio bit rate, 32 to 320 kbit/s.", "kbps")},
-        {&R::sampleRate, valueOption({"sample-rate"}, "Custom sample rate: Original, 8000 ... 96000.", nameOrPosition)},
-        {&R::channels, valueOption({"channels"}, "Custom channel count: Original, 1, 2, 4, 6.", nameOrPosition)},
-        {&R::targetDir, valueOption({"t", "target"}, "Folder for the converted files (default: the window's).", "dir")},
-        {&R::jobs, valueOption({"j", "jobs"}, "Files converted at once (default: number of cores).", "n")},
-        {&R::catalogue, valueOption({"catalogue"}, "Preset catalogue (default: presets.xml beside the program).", "file")},
+        {&R::format,
+            valueOption({"f", "format"}, "Output format (see --list-presets).", nameOrPosition)},
+        {&R::extension,
+            valueOption({"e", "ext"}, "Extension of the converted files.", nameOrPosition)},
+        {&R::videoCodec,
+            valueOption({"video-codec"}, "Video codec of the format.", nameOrPosition)},
+        {&R::videoQuality,
+            valueOption(
+                {"video-quality"}, "Video quality of the codec, or Custom.", nameOrPosition)},
+        {&R::audioCodec,
+            valueOption({"audio-codec"}, "Audio codec of the format.", nameOrPosition)},
+        {&R::audioQuality,
+            valueOption(
+                {"audio-quality"}, "Audio quality of the codec, or Custom.", nameOrPosition)},
+        {&R::videoBitrate,
+            valueOption({"video-bitrate"}, "Custom video bit rate, 10 to 30000 kbit/s.", "kbps")},
+        {&R::frameRate,
+            valueOption(
+                {"frame-rate"}, "Custom frame rate: Default, 15, 24, 25, 30.", nameOrPosition)},
+        {&R::frameSize,
+            valueOption({"frame-size"}, "Custom frame size: Original, 640x480, 1280x720, ...",
+                nameOrPosition)},
+        {&R::aspect,
+            valueOption({"aspect"}, "Custom aspect ratio: Original, 4:3, 16:9.", nameOrPosition)},
+        {&R::audioBitrate,
+            valueOption({"audio-bitrate"}, "Custom audio bit rate, 32 to 320 kbit/s.", "kbps")},
+        {&R::sampleRate,
+            valueOption(
+                {"sample-rate"}, "Custom sample rate: Original, 8000 ... 96000.", nameOrPosition)},
+        {&R::channels,
+            valueOption(
+                {"channels"}, "Custom channel count: Original, 1, 2, 4, 6.", nameOrPosition)},
+        {&R::targetDir,
+            valueOption(
+                {"t", "target"}, "Folder for the converted files (default: the window's).", "dir")},
+        {&R::jobs,
+            valueOption({"j", "jobs"}, "Files converted at once (default: number of cores).", "n")},
+        {&R::catalogue,
+            valueOption({"catalogue"},
+                "Preset catalogue (default: presets.xml beside the program).", "file")},
     };
 }
 
@@ -52,15 +76,21 @@ QList<SwitchOption> switchOptions()
 {
     using R = ConvertRequest;
     return {
-        {&R::recursive, QCommandLineOption({"r", "recursive"}, "Descend into the folders' subfolders.")},
+        {&R::recursive,
+            QCommandLineOption({"r", "recursive"}, "Descend into the folders' subfolders.")},
         {&R::noVideo, QCommandLineOption("no-video", "Leave the video out.")},
         {&R::noAudio, QCommandLineOption("no-audio", "Leave the audio out.")},
         {&R::copyVideo, QCommandLineOption("copy-video", "Copy the video as it is.")},
         {&R::copyAudio, QCommandLineOption("copy-audio", "Copy the audio as it is.")},
-        {&R::listPresets, QCommandLineOption("list-presets", "Print the formats, codecs and qualities.")},
-        {&R::printCommands, QCommandLineOption("print-commands", "Convert nothing; print one shell command per file.")},
-        {&R::nulSeparated, QCommandLineOption("0", "With --print-commands: end each command with NUL.")},
-        {&R::json, QCommandLineOption("json", "Write progress events as JSON Lines on standard output.")},
+        {&R::listPresets,
+            QCommandLineOption("list-presets", "Print the formats, codecs and qualities.")},
+        {&R::printCommands,
+            QCommandLineOption(
+                "print-commands", "Convert nothing; print one shell command per file.")},
+        {&R::nulSeparated,
+            QCommandLineOption("0", "With --print-commands: end each command with NUL.")},
+        {&R::json,
+            QCommandLineOption("json", "Write progress events as JSON Lines on standard output.")},
         {&R::quiet, QCommandLineOption({"q", "quiet"}, "Print only failures.")},
     };
 }
@@ -76,8 +106,8 @@ ConvertRequest parseConvertOptions(const QStringList& arguments)
         "failed, 2 usage error, 130 interrupted."));
     parser.addHelpOption();
     parser.addVersionOption();
-    parser.addPositionalArgument(QStringLiteral("inputs"), QStringLiteral("Media files and folders."),
-                                 QStringLiteral("inputs..."));
+    parser.addPositionalArgument(QStringLiteral("inputs"),
+        QStringLiteral("Media files and folders."), QStringLiteral("inputs..."));
     const QList<ValueOption> values = valueOptions();
     const QList<SwitchOption> switches = switchOptions();
     for (const ValueOption& value : values)

@@ -33,11 +33,15 @@ constexpr int maxJobs = 256;
 void loadCatalogue(PresetCatalogue& catalogue, const QString& path)
 {
     if (!QFileInfo(path).isFile() || !QFileInfo(path).isReadable())
-        throw StartError{QStringLiteral("The catalogue \"%1\" is missing or cannot be read.").arg(path)};
+        throw StartError{
+            QStringLiteral("The catalogue \"%1\" is missing or cannot be read.").arg(path)};
     if (!catalogue.load(path))
-        throw StartError{QStringLiteral("The catalogue \"%1\" is damaged: it is not well-formed XML.").arg(path)};
+        throw StartError{
+            QStringLiteral("The catalogue \"%1\" is damaged: it is not well-formed XML.")
+                .arg(path)};
     if (formatNames(catalogue).isEmpty())
-        throw StartError{QStringLiteral("The catalogue \"%1\" is damaged: it holds no formats.").arg(path)};
+        throw StartError{
+            QStringLiteral("The catalogue \"%1\" is damaged: it holds no formats.").arg(path)};
 }
 
 int chooseJobs(const ConvertRequest& request)
@@ -47,7 +51,9 @@ int chooseJobs(const ConvertRequest& request)
     bool isNumber = false;
     const int jobs = request.jobs->toInt(&isNumber);
     if (!isNumber || jobs < 1 || jobs > maxJobs)
-        throw UsageError{QStringLiteral("--jobs \"%1\" is not a number from 1 to %2.").arg(*request.jobs).arg(maxJobs)};
+        throw UsageError{QStringLiteral("--jobs \"%1\" is not a number from 1 to %2.")
+                             .arg(*request.jobs)
+                             .arg(maxJobs)};
     return jobs;
 }
 
@@ -82,7 +88,8 @@ ConvertRun::Display chooseDisplay(const ConvertRequest& request)
 int runRequest(const ConvertRequest& request, const QString& programDir)
 {
     PresetCatalogue catalogue;
-    loadCatalogue(catalogue, request.catalogue.value_or(programDir + QStringLiteral("presets.xml")));
+    loadCatalogue(
+        catalogue, request.catalogue.value_or(programDir + QStringLiteral("presets.xml")));
     if (request.listPresets) {
         writeStdout(catalogueTree(catalogue));
         return ExitStatus::converted;
@@ -111,7 +118,8 @@ int runRequest(const ConvertRequest& request, const QString& programDir)
     if (request.printCommands) {
         const CommandList commands = buildCommandList(plan, request.nulSeparated);
         writeStdout(commands.text);
-        return inputs.refused + commands.refused > 0 ? ExitStatus::someFailed : ExitStatus::converted;
+        return inputs.refused + commands.refused > 0 ? ExitStatus::someFailed
+                                                     : ExitStatus::converted;
     }
     return ConvertRun::run(plan, chooseDisplay(request), inputs.refused);
 }

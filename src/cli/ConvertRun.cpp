@@ -48,9 +48,10 @@ int ConvertRun::run(BatchPlan plan, Display display, int refused)
         tally.interrupted = true;
         engine.interrupt();
     });
-    QObject::connect(&engine, &BatchEngine::jobStarted, &engine, [&](int job) { observer->jobStarted(job); });
+    QObject::connect(
+        &engine, &BatchEngine::jobStarted, &engine, [&](int job) { observer->jobStarted(job); });
     QObject::connect(&engine, &BatchEngine::progressChanged, &engine,
-                     [&](int job, int jobPercent, int) { observer->jobProgress(job, jobPercent); });
+        [&](int job, int jobPercent, int) { observer->jobProgress(job, jobPercent); });
     QObject::connect(&engine, &BatchEngine::jobFinished, &engine, [&](int job, JobOutcome outcome) {
         switch (outcome) {
         case JobOutcome::Converted:

@@ -8,9 +8,9 @@
 
 // Exit statuses of pellora-convert.
 namespace ExitStatus {
-inline constexpr int converted = 0;   // every file converted
-inline constexpr int someFailed = 1;  // a file failed or was refused, or the run could not start
-inline constexpr int usage = 2;       // the command line cannot be run as given
+inline constexpr int converted = 0;  // every file converted
+inline constexpr int someFailed = 1; // a file failed or was refused, or the run could not start
+inline constexpr int usage = 2;      // the command line cannot be run as given
 // Ended by a signal: 128 + its number, as a shell reports it (130 for Ctrl-C).
 inline constexpr int signalBase = 128;
 } // namespace ExitStatus

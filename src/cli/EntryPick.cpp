@@ -18,13 +18,13 @@ int pickEntry(const QStringList& entries, const QString& given, const QString& o
     for (int index = 0; index < entries.size(); ++index)
         valid.append(QStringLiteral("%1 \"%2\"").arg(index).arg(entries[index]));
     throw UsageError{entries.isEmpty()
-                         ? QStringLiteral("--%1 \"%2\": there is nothing to choose here.").arg(optionName, given)
-                         : QStringLiteral("--%1 \"%2\" is not one of: %3.")
-                               .arg(optionName, given, valid.join(QStringLiteral(", ")))};
+            ? QStringLiteral("--%1 \"%2\": there is nothing to choose here.").arg(optionName, given)
+            : QStringLiteral("--%1 \"%2\" is not one of: %3.")
+                  .arg(optionName, given, valid.join(QStringLiteral(", ")))};
 }
 
-QStringList qualityChoices(const PresetCatalogue& catalogue, int formatIndex, StreamSection stream,
-                           int codecIndex)
+QStringList qualityChoices(
+    const PresetCatalogue& catalogue, int formatIndex, StreamSection stream, int codecIndex)
 {
     QStringList qualities = qualityNames(catalogue, formatIndex, stream, codecIndex);
     if (!qualities.contains(customQualityEntry))

@@ -16,5 +16,5 @@ int pickEntry(const QStringList& entries, const QString& given, const QString& o
 // Every quality the user can pick for codec `codecIndex` of the stream: the panel's list
 // (qualityNames()) and the Custom entry after it when the list does not hold it already, as
 // the panel appends it when the user's own values are chosen.
-QStringList qualityChoices(const PresetCatalogue& catalogue, int formatIndex, StreamSection stream,
-                           int codecIndex);
+QStringList qualityChoices(
+    const PresetCatalogue& catalogue, int formatIndex, StreamSection stream, int codecIndex);

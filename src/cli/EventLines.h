@@ -7,10 +7,14 @@
 // failures.
 class EventLines final : public RunObserver {
 public:
-    EventLines(const BatchEngine& engine, bool quiet) : RunObserver(engine), quiet_(quiet) {}
+    EventLines(const BatchEngine& engine, bool quiet)
+        : RunObserver(engine)
+        , quiet_(quiet)
+    {
+    }
 
     void jobStarted(int job) override;
-    void jobProgress(int, int) override {}
+    void jobProgress(int, int) override { }
     void jobFinished(int job, JobOutcome outcome, const RunTally& tally) override;
     void runFinished(const RunTally& tally) override;
 

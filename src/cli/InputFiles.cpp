@@ -29,11 +29,15 @@ void report(const QString& path, const QString& reason)
 
 class Walk {
 public:
-    Walk(bool recursive, const MediaProber& prober) : recursive_(recursive), prober_(prober) {}
+    Walk(bool recursive, const MediaProber& prober)
+        : recursive_(recursive)
+        , prober_(prober)
+    {
+    }
 
     void visit(const QString& path, bool named)
     {
-        struct stat status {};
+        struct stat status { };
         if (::stat(pathBytes(path).constData(), &status) != 0) {
             refuse(path, QString::fromLocal8Bit(std::strerror(errno)) + u'.', named);
             return;
@@ -60,7 +64,9 @@ private:
     {
         const auto identity = qMakePair(quint64(status.st_dev), quint64(status.st_ino));
         if (folders_.contains(identity)) {
-            report(path, QStringLiteral("Folder reached again through a symbolic link (a loop), not walked again."));
+            report(path,
+                QStringLiteral(
+                    "Folder reached again through a symbolic link (a loop), not walked again."));
             return;
         }
         folders_.insert(identity);
@@ -69,8 +75,8 @@ private:
             refuse(path, QStringLiteral("Permission denied."), named);
             return;
         }
-        const QStringList names = folder.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot,
-                                                   QDir::Name);
+        const QStringList names
+            = folder.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
         for (const QString& name : names)
             visit(folder.filePath(name), false);
     }
@@ -92,7 +98,8 @@ private:
             return;
         }
         taken_.insert(canonical);
-        found_.jobs.append({QDir::cleanPath(QFileInfo(path).absoluteFilePath()), float(durationToSeconds((*row)[4]).value_or(0))});
+        found_.jobs.append({QDir::cleanPath(QFileInfo(path).absoluteFilePath()),
+            float(durationToSeconds((*row)[4]).value_or(0))});
     }
 
     bool recursive_;

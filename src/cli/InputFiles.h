@@ -9,8 +9,8 @@ class MediaProber;
 
 // The files a run converts, found from the paths the user named.
 struct InputFiles {
-    QList<BatchJob> jobs;   // media files, in the order found, each once
-    int refused = 0;        // named paths that cannot be converted
+    QList<BatchJob> jobs; // media files, in the order found, each once
+    int refused = 0;      // named paths that cannot be converted
 };
 
 // Walks the inputs: a file is taken as it is; a folder gives its files in name order (the

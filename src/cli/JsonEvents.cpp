@@ -31,7 +31,8 @@ QString outcomeName(JobOutcome outcome)
 
 void JsonEvents::jobStarted(int job)
 {
-    emitEvent({{"event", "started"}, {"job", job}, {"source", sourceOf(job)}, {"target", targetOf(job)}});
+    emitEvent(
+        {{"event", "started"}, {"job", job}, {"source", sourceOf(job)}, {"target", targetOf(job)}});
 }
 
 void JsonEvents::jobProgress(int job, int percent)
@@ -45,7 +46,7 @@ void JsonEvents::jobProgress(int job, int percent)
 void JsonEvents::jobFinished(int job, JobOutcome outcome, const RunTally&)
 {
     QJsonObject event{{"event", outcomeName(outcome)}, {"job", job}, {"source", sourceOf(job)},
-                      {"target", targetOf(job)}};
+        {"target", targetOf(job)}};
     if (outcome == JobOutcome::Failed) {
         event.insert("reason", engine_.state().errorText);
         writeStderr(failureText(job).toUtf8() + '\n');
@@ -57,5 +58,5 @@ void JsonEvents::jobFinished(int job, JobOutcome outcome, const RunTally&)
 void JsonEvents::runFinished(const RunTally& tally)
 {
     emitEvent({{"event", "finished"}, {"total", tally.total}, {"converted", tally.converted},
-               {"failed", tally.failed}, {"refused", tally.refused}, {"interrupted", tally.interrupted}});
+        {"failed", tally.failed}, {"refused", tally.refused}, {"interrupted", tally.interrupted}});
 }

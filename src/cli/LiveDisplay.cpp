@@ -19,7 +19,8 @@ int terminalColumns()
 
 } // namespace
 
-LiveDisplay::LiveDisplay(const BatchEngine& engine) : RunObserver(engine)
+LiveDisplay::LiveDisplay(const BatchEngine& engine)
+    : RunObserver(engine)
 {
     timer_.setInterval(redrawIntervalMs);
     connect(&timer_, &QTimer::timeout, this, [this] {
@@ -73,7 +74,8 @@ void LiveDisplay::erase()
 QByteArray LiveDisplay::fitted(const QString& text) const
 {
     const int columns = terminalColumns() - 1;
-    return (text.size() > columns ? QStringLiteral("...") + text.right(columns - 3) : text).toUtf8();
+    return (text.size() > columns ? QStringLiteral("...") + text.right(columns - 3) : text)
+        .toUtf8();
 }
 
 void LiveDisplay::redraw()
@@ -81,8 +83,10 @@ void LiveDisplay::redraw()
     QByteArray screen;
     int lines = 0;
     for (auto it = running_.cbegin(); it != running_.cend(); ++it, ++lines)
-        screen += fitted(QStringLiteral("%1% %2").arg(it.value(), 3).arg(shownSource(it.key()))) + '\n';
-    QString overall = QStringLiteral("%1 of %2 files done").arg(tally_.converted + tally_.failed)
+        screen += fitted(QStringLiteral("%1% %2").arg(it.value(), 3).arg(shownSource(it.key())))
+            + '\n';
+    QString overall = QStringLiteral("%1 of %2 files done")
+                          .arg(tally_.converted + tally_.failed)
                           .arg(engine_.plan().jobs.size());
     if (const std::optional<double> left = engine_.secondsLeft())
         overall += QStringLiteral(", ") + timeLeftText(*left) + QStringLiteral(" left");

@@ -36,28 +36,32 @@ struct StreamRequest {
 };
 
 StreamChoice chooseStream(const PresetCatalogue& catalogue, int format, const QString& formatName,
-                          bool formatKept, const StreamRequest& asked)
+    bool formatKept, const StreamRequest& asked)
 {
     const bool streamAsked = asked.codec || asked.quality || asked.copy || asked.customGiven;
     if (!hasStreamSection(catalogue, format, asked.section)) {
         if (streamAsked)
-            throw UsageError{QStringLiteral("The format \"%1\" has no %2.").arg(formatName, asked.label)};
+            throw UsageError{
+                QStringLiteral("The format \"%1\" has no %2.").arg(formatName, asked.label)};
         return {};
     }
     StreamChoice stream;
     stream.output = !asked.noStream && (streamAsked || asked.storedOutput.value_or(true));
-    stream.copy = asked.copy || (!asked.codec && !asked.quality && !asked.customGiven
-                                 && asked.storedCopy.value_or(false));
+    stream.copy = asked.copy
+        || (!asked.codec && !asked.quality && !asked.customGiven
+            && asked.storedCopy.value_or(false));
 
     const QStringList codecs = codecNames(catalogue, format, asked.section);
     const QString codecOption = asked.label + QStringLiteral("-codec");
-    const std::optional<int> storedCodec = formatKept ? validStored(asked.storedCodec, codecs.size())
-                                                      : std::nullopt;
-    stream.codecIndex = asked.codec ? pickEntry(codecs, *asked.codec, codecOption)
-                                    : storedCodec.value_or(0);
-    const bool codecKept = formatKept && (!asked.codec || (storedCodec && *storedCodec == stream.codecIndex));
+    const std::optional<int> storedCodec
+        = formatKept ? validStored(asked.storedCodec, codecs.size()) : std::nullopt;
+    stream.codecIndex
+        = asked.codec ? pickEntry(codecs, *asked.codec, codecOption) : storedCodec.value_or(0);
+    const bool codecKept
+        = formatKept && (!asked.codec || (storedCodec && *storedCodec == stream.codecIndex));
 
-    const QStringList qualities = qualityChoices(catalogue, format, asked.section, stream.codecIndex);
+    const QStringList qualities
+        = qualityChoices(catalogue, format, asked.section, stream.codecIndex);
     const int custom = int(qualities.indexOf(customQualityEntry));
     int quality = 0;
     if (asked.quality)
@@ -76,7 +80,7 @@ StreamChoice chooseStream(const PresetCatalogue& catalogue, int format, const QS
 // A list choice of the advanced dialogs: the option given, or the stored position as the
 // dialog would show it (a position outside the list selects nothing), or the start entry.
 ComboChoice chooseCustomEntry(const QStringList& entries, const std::optional<QString>& given,
-                              std::optional<int> stored, int start, const QString& optionName)
+    std::optional<int> stored, int start, const QString& optionName)
 {
     int index = start;
     if (given)
@@ -87,7 +91,7 @@ ComboChoice chooseCustomEntry(const QStringList& entries, const std::optional<QS
 }
 
 int chooseBitrate(const std::optional<QString>& given, std::optional<int> stored,
-                  const BitrateRange& range, const QString& optionName)
+    const BitrateRange& range, const QString& optionName)
 {
     if (!given)
         return std::clamp(stored.value_or(range.start), range.minimum, range.maximum);
@@ -103,8 +107,8 @@ int chooseBitrate(const std::optional<QString>& given, std::optional<int> stored
 
 } // namespace
 
-OutputChoice chooseOutput(const PresetCatalogue& catalogue, const ConvertRequest& request,
-                          const StoredChoices& stored)
+OutputChoice chooseOutput(
+    const PresetCatalogue& catalogue, const ConvertRequest& request, const StoredChoices& stored)
 {
     const QStringList formats = formatNames(catalogue);
     const std::optional<int> storedFormat = validStored(stored.formatIndex, formats.size());
@@ -117,38 +121,38 @@ OutputChoice chooseOutput(const PresetCatalogue& catalogue, const ConvertRequest
 
     const QStringList extensions = extensionNames(catalogue, formatIndex);
     choice.extension = request.extension
-                           ? extensions[pickEntry(extensions, *request.extension, QStringLiteral("ext"))]
-                           : extensions.value(0);
+        ? extensions[pickEntry(extensions, *request.extension, QStringLiteral("ext"))]
+        : extensions.value(0);
 
-    const bool customVideo = request.videoBitrate || request.frameRate || request.frameSize || request.aspect;
+    const bool customVideo
+        = request.videoBitrate || request.frameRate || request.frameSize || request.aspect;
     const bool customAudio = request.audioBitrate || request.sampleRate || request.channels;
-    choice.settings.video = chooseStream(
-        catalogue, formatIndex, choice.formatName, formatKept,
+    choice.settings.video = chooseStream(catalogue, formatIndex, choice.formatName, formatKept,
         {QStringLiteral("video"), StreamSection::Video, request.videoCodec, request.videoQuality,
-         request.noVideo, request.copyVideo, customVideo, stored.outputVideo, stored.copyVideo,
-         stored.videoCodecIndex, stored.videoQualityIndex});
-    choice.settings.audio = chooseStream(
-        catalogue, formatIndex, choice.formatName, formatKept,
+            request.noVideo, request.copyVideo, customVideo, stored.outputVideo, stored.copyVideo,
+            stored.videoCodecIndex, stored.videoQualityIndex});
+    choice.settings.audio = chooseStream(catalogue, formatIndex, choice.formatName, formatKept,
         {QStringLiteral("audio"), StreamSection::Audio, request.audioCodec, request.audioQuality,
-         request.noAudio, request.copyAudio, customAudio, stored.outputAudio, stored.copyAudio,
-         stored.audioCodecIndex, stored.audioQualityIndex});
+            request.noAudio, request.copyAudio, customAudio, stored.outputAudio, stored.copyAudio,
+            stored.audioCodecIndex, stored.audioQualityIndex});
 
     using namespace CustomVideoEntries;
-    choice.settings.customVideo = {
-        chooseBitrate(request.videoBitrate, stored.videoBitrate, CustomVideoEntries::bitrateKbps,
-                      QStringLiteral("video-bitrate")),
-        chooseCustomEntry(frameRates, request.frameRate, stored.frameRate, frameRateStart,
-                          QStringLiteral("frame-rate")),
-        chooseCustomEntry(frameSizes, request.frameSize, stored.frameSize, frameSizeStart,
-                          QStringLiteral("frame-size")),
-        chooseCustomEntry(aspectRatios, request.aspect, stored.aspect, aspectStart, QStringLiteral("aspect"))};
+    choice.settings.customVideo
+        = {chooseBitrate(request.videoBitrate, stored.videoBitrate, CustomVideoEntries::bitrateKbps,
+               QStringLiteral("video-bitrate")),
+            chooseCustomEntry(frameRates, request.frameRate, stored.frameRate, frameRateStart,
+                QStringLiteral("frame-rate")),
+            chooseCustomEntry(frameSizes, request.frameSize, stored.frameSize, frameSizeStart,
+                QStringLiteral("frame-size")),
+            chooseCustomEntry(aspectRatios, request.aspect, stored.aspect, aspectStart,
+                QStringLiteral("aspect"))};
     using namespace CustomAudioEntries;
-    choice.settings.customAudio = {
-        chooseBitrate(request.audioBitrate, stored.audioBitrate, CustomAudioEntries::bitrateKbps,
-                      QStringLiteral("audio-bitrate")),
-        chooseCustomEntry(sampleRates, request.sampleRate, stored.sampleRate, sampleRateStart,
-                          QStringLiteral("sample-rate")),
-        chooseCustomEntry(channelCounts, request.channels, stored.channels, channelsStart,
-                          QStringLiteral("channels"))};
+    choice.settings.customAudio
+        = {chooseBitrate(request.audioBitrate, stored.audioBitrate, CustomAudioEntries::bitrateKbps,
+               QStringLiteral("audio-bitrate")),
+            chooseCustomEntry(sampleRates, request.sampleRate, stored.sampleRate, sampleRateStart,
+                QStringLiteral("sample-rate")),
+            chooseCustomEntry(channelCounts, request.channels, stored.channels, channelsStart,
+                QStringLiteral("channels"))};
     return choice;
 }

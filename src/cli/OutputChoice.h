@@ -22,5 +22,5 @@ struct OutputChoice {
 // codec lists when the format changes); the rest is the panel's first entry. A custom value
 // given selects the Custom quality when no quality is named. Raises a UsageError for a name
 // or number that fits no entry or range.
-OutputChoice chooseOutput(const PresetCatalogue& catalogue, const ConvertRequest& request,
-                          const StoredChoices& stored);
+OutputChoice chooseOutput(
+    const PresetCatalogue& catalogue, const ConvertRequest& request, const StoredChoices& stored);

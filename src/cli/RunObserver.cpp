@@ -17,5 +17,5 @@ QString RunObserver::failureText(int job) const
 {
     return QStringLiteral("%1: Failed: %2 See %3%4 for details.")
         .arg(shownSource(job), engine_.state().errorText, printablePath(engine_.plan().targetDir),
-             QString::fromUtf16(EncoderLog::fileName));
+            QString::fromUtf16(EncoderLog::fileName));
 }

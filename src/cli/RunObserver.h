@@ -19,7 +19,10 @@ struct RunTally {
 // batch engine emits them; the engine is there for paths and the time left.
 class RunObserver {
 public:
-    explicit RunObserver(const BatchEngine& engine) : engine_(engine) {}
+    explicit RunObserver(const BatchEngine& engine)
+        : engine_(engine)
+    {
+    }
     virtual ~RunObserver() = default;
 
     virtual void jobStarted(int job) = 0;

@@ -7,7 +7,7 @@ namespace {
 bool isPlain(char c)
 {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')
-           || QByteArrayView("_-+=:,./@%").contains(c);
+        || QByteArrayView("_-+=:,./@%").contains(c);
 }
 
 } // namespace

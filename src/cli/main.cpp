@@ -13,5 +13,6 @@ int main(int argc, char* argv[])
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("pellora-convert"));
     QCoreApplication::setApplicationVersion(QLatin1String(pelloraVersion));
-    return runConvertProgram(QCoreApplication::arguments(), QCoreApplication::applicationDirPath() + u'/');
+    return runConvertProgram(
+        QCoreApplication::arguments(), QCoreApplication::applicationDirPath() + u'/');
 }

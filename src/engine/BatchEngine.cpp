@@ -14,8 +14,8 @@
 
 #include <unistd.h>
 
-const QString BatchEngine::failedConversionText =
-    QStringLiteral("Possibly unsupported format or incorrect conversion settings.");
+const QString BatchEngine::failedConversionText
+    = QStringLiteral("Possibly unsupported format or incorrect conversion settings.");
 
 namespace {
 
@@ -38,7 +38,10 @@ struct BatchEngine::Running {
     std::unique_ptr<EncoderJob> encoder;
 };
 
-BatchEngine::BatchEngine(QObject* parent) : QObject(parent) {}
+BatchEngine::BatchEngine(QObject* parent)
+    : QObject(parent)
+{
+}
 
 BatchEngine::~BatchEngine()
 {
@@ -143,7 +146,8 @@ double BatchEngine::mediaSecondsDone() const
 
 void BatchEngine::launchMore()
 {
-    while (running_ && !paused_ && runningJobs() < plan_.simultaneous && nextJob_ < plan_.jobs.size())
+    while (
+        running_ && !paused_ && runningJobs() < plan_.simultaneous && nextJob_ < plan_.jobs.size())
         launch(nextJob_++);
     if (running_ && active_.empty() && nextJob_ >= plan_.jobs.size()) {
         running_ = false;
@@ -172,8 +176,8 @@ void BatchEngine::launch(int job)
     running->staged = staging_->filePath(target.mid(target.lastIndexOf(u'/') + 1));
     running->encoder = std::make_unique<EncoderJob>();
     EncoderJob* encoder = running->encoder.get();
-    if (!encoder->start(buildEncoderInvocation(plan_.programDir, file.source, running->staged,
-                                               plan_.options))) {
+    if (!encoder->start(buildEncoderInvocation(
+            plan_.programDir, file.source, running->staged, plan_.options))) {
         state_.recordFailure(QStringLiteral("CreateProcess"));
         state_.doneSeconds += file.seconds;
         fail(job);
@@ -183,8 +187,10 @@ void BatchEngine::launch(int job)
         log_.emplace(plan_.targetDir);
     encoder->setLog(&*log_);
     Running& entry = *running;
-    connect(encoder, &EncoderJob::output, this, [this, &entry](const QString& text) { handleOutput(entry, text); });
-    connect(encoder, &EncoderJob::ended, this, [this, encoder](bool succeeded) { jobEnded(encoder, succeeded); });
+    connect(encoder, &EncoderJob::output, this,
+        [this, &entry](const QString& text) { handleOutput(entry, text); });
+    connect(encoder, &EncoderJob::ended, this,
+        [this, encoder](bool succeeded) { jobEnded(encoder, succeeded); });
     active_.push_back(std::move(running));
 }
 
@@ -205,7 +211,8 @@ void BatchEngine::handleOutput(Running& running, const QString& text)
     running.writeErrors.scan(text);
     const float seconds = plan_.jobs[running.job].seconds;
     const double othersDone = mediaSecondsDone() - running.reachedSeconds;
-    const ProgressUpdate update = parseProgress(text, seconds, state_.totalSeconds, float(othersDone));
+    const ProgressUpdate update
+        = parseProgress(text, seconds, state_.totalSeconds, float(othersDone));
     if (const std::optional<float> reached = readProgressSeconds(text); reached && seconds > 0)
         running.reachedSeconds = std::clamp(*reached, 0.0f, seconds);
     if (update.current && update.overall)
@@ -215,7 +222,7 @@ void BatchEngine::handleOutput(Running& running, const QString& text)
 void BatchEngine::jobEnded(EncoderJob* encoder, bool succeeded)
 {
     const auto found = std::find_if(active_.begin(), active_.end(),
-                                    [encoder](const auto& running) { return running->encoder.get() == encoder; });
+        [encoder](const auto& running) { return running->encoder.get() == encoder; });
     if (found == active_.end())
         return;
     std::unique_ptr<Running> running = std::move(*found);

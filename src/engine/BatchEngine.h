@@ -27,13 +27,13 @@ struct BatchJob {
 
 // Everything a run needs, as a plain snapshot taken when it starts.
 struct BatchPlan {
-    QString programDir;         // the program folder with the encoder, ending with '/'
-    QString options;            // the encoder's option text (buildEncoderArguments)
-    QString targetDir;          // the existing target folder, ending with '/'
-    QString extension;          // the targets' extension
-    int simultaneous = 1;       // how many encoders may run at once
-    QList<BatchJob> jobs;       // in the order they start
-    QStringList listedSources;  // every file the user listed: never deleted or written
+    QString programDir;        // the program folder with the encoder, ending with '/'
+    QString options;           // the encoder's option text (buildEncoderArguments)
+    QString targetDir;         // the existing target folder, ending with '/'
+    QString extension;         // the targets' extension
+    int simultaneous = 1;      // how many encoders may run at once
+    QList<BatchJob> jobs;      // in the order they start
+    QStringList listedSources; // every file the user listed: never deleted or written
     // What a job ended by Stop leaves: its file at the target (the window, where Stop means
     // "finish early"), or nothing (a terminal's Ctrl-C, where a cut file is of no use).
     bool keepStoppedTargets = true;

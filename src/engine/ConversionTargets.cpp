@@ -8,8 +8,7 @@ QString trimTargetFolder(const QString& text)
     return folder;
 }
 
-QString targetPathFor(const QString& targetDir, const QString& sourcePath,
-                      const QString& extension)
+QString targetPathFor(const QString& targetDir, const QString& sourcePath, const QString& extension)
 {
     QString name = sourcePath.mid(sourcePath.lastIndexOf(u'/') + 1);
     const qsizetype point = name.lastIndexOf(u'.');

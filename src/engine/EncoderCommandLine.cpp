@@ -35,13 +35,13 @@ void appendCustomAudio(QString& text, const CustomAudioValues& custom)
 
 // What one stream contributes, given its section of the format entry.
 struct StreamOptions {
-    const char* noStream;      // "-vn" / "-an"
-    const char* codecSwitch;   // "-vcodec" / "-acodec"
+    const char* noStream;    // "-vn" / "-an"
+    const char* codecSwitch; // "-vcodec" / "-acodec"
 };
 
 template <typename AppendCustom>
 void appendStream(QString& text, const CatalogueNode& section, const StreamChoice& stream,
-                  const StreamOptions& options, AppendCustom appendCustom)
+    const StreamOptions& options, AppendCustom appendCustom)
 {
     if (!stream.output) {
         text += QLatin1String(options.noStream) + u' ';
@@ -83,20 +83,20 @@ QString buildEncoderArguments(const PresetCatalogue& catalogue, const EncoderSet
         const QString name = section.name().toLower();
         if (name == CatalogueSection::videoCodecs) {
             appendStream(text, section, settings.video, {"-vn", "-vcodec"},
-                         [&](QString& t) { appendCustomVideo(t, settings.customVideo); });
+                [&](QString& t) { appendCustomVideo(t, settings.customVideo); });
         } else if (name == CatalogueSection::audioCodecs) {
             appendStream(text, section, settings.audio, {"-an", "-acodec"},
-                         [&](QString& t) { appendCustomAudio(t, settings.customAudio); });
+                [&](QString& t) { appendCustomAudio(t, settings.customAudio); });
         }
     });
     return text;
 }
 
-QString buildEncoderCommandLine(const QString& programDir, const QString& source,
-                                const QString& target, const QString& options)
+QString buildEncoderCommandLine(
+    const QString& programDir, const QString& source, const QString& target, const QString& options)
 {
     return programDir + QString::fromUtf16(encoderFileName) + QLatin1String(" -i \"") + source
-           + QLatin1String("\" ") + options + QLatin1String(" \"") + target + u'"';
+        + QLatin1String("\" ") + options + QLatin1String(" \"") + target + u'"';
 }
 
 QStringList splitOptionText(const QString& options)
@@ -124,8 +124,8 @@ QStringList splitOptionText(const QString& options)
     return arguments;
 }
 
-EncoderInvocation buildEncoderInvocation(const QString& programDir, const QString& source,
-                                         const QString& target, const QString& options)
+EncoderInvocation buildEncoderInvocation(
+    const QString& programDir, const QString& source, const QString& target, const QString& options)
 {
     EncoderInvocation invocation;
     invocation.program = programDir + QString::fromUtf16(encoderFileName);

@@ -19,7 +19,7 @@ QString buildEncoderArguments(const PresetCatalogue& catalogue, const EncoderSet
 // programDir (ending with '/') + "Engine.dll -i \"source\" " + options + " \"target\"".
 // Nothing is escaped; the encoder is never started from this string.
 QString buildEncoderCommandLine(const QString& programDir, const QString& source,
-                                const QString& target, const QString& options);
+    const QString& target, const QString& options);
 
 // The encoder as it is really started: a program path and an argument vector, no shell.
 struct EncoderInvocation {
@@ -31,7 +31,7 @@ struct EncoderInvocation {
 // argument, the option text split into arguments, and the target as one argument. Source
 // and target stay whole whatever characters they hold.
 EncoderInvocation buildEncoderInvocation(const QString& programDir, const QString& source,
-                                         const QString& target, const QString& options);
+    const QString& target, const QString& options);
 
 // Splits option text the way the encoder's command line is split: runs of blanks (spaces,
 // tabs) separate arguments; a double-quoted stretch belongs to one argument and loses its

@@ -8,7 +8,8 @@
 
 #include <unistd.h>
 
-EncoderJob::EncoderJob(QObject* parent) : QObject(parent)
+EncoderJob::EncoderJob(QObject* parent)
+    : QObject(parent)
 {
     process_.setProcessChannelMode(QProcess::MergedChannels);
     // A session of its own: the encoder has no terminal to read from or stop on, and it
@@ -123,7 +124,8 @@ void EncoderJob::processFinished()
     writeLog(true);
     killTimer_.stop();
     killGroup();
-    const bool exitedWell = process_.exitStatus() == QProcess::NormalExit && process_.exitCode() == 0;
+    const bool exitedWell
+        = process_.exitStatus() == QProcess::NormalExit && process_.exitCode() == 0;
     emit ended(stopped_ || exitedWell);
 }
 

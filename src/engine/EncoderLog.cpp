@@ -29,7 +29,7 @@ int openLogFile(const QString& path, bool& created)
         if (fd < 0 && errno == EEXIST) // another job created it just now
             fd = ::open(name.constData(), flags | O_APPEND | O_NONBLOCK);
     }
-    struct stat info {};
+    struct stat info { };
     if (fd >= 0 && (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode))) {
         ::close(fd);
         return -1;
@@ -43,7 +43,9 @@ EncoderLog::EncoderLog(const QString& folder)
 {
     bool created = false;
     const int fd = openLogFile(folder + QString::fromUtf16(fileName), created);
-    if (fd < 0 || !file_.open(fd, QIODevice::WriteOnly | QIODevice::Append, QFileDevice::AutoCloseHandle)) {
+    if (fd < 0
+        || !file_.open(
+            fd, QIODevice::WriteOnly | QIODevice::Append, QFileDevice::AutoCloseHandle)) {
         if (fd >= 0)
             ::close(fd);
         return;

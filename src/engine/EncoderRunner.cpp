@@ -12,8 +12,8 @@ const QString stopFailedLabel = QStringLiteral("Could not stop conversion proces
 
 } // namespace
 
-bool EncoderRunner::runEncoder(const EncoderInvocation& invocation, RunState& state,
-                               const ChunkHandler& onChunk)
+bool EncoderRunner::runEncoder(
+    const EncoderInvocation& invocation, RunState& state, const ChunkHandler& onChunk)
 {
     aborted_ = false;
     EncoderJob job;
@@ -45,7 +45,8 @@ bool EncoderRunner::runEncoder(const EncoderInvocation& invocation, RunState& st
     serveStopPress();
     if (!ended)
         loop.exec();
-    if (!ended && !aborted_) { // the loop was ended from outside: the encoder does not outlive the job
+    if (!ended
+        && !aborted_) { // the loop was ended from outside: the encoder does not outlive the job
         job.abort();
         aborted_ = true;
     }

@@ -30,8 +30,8 @@ public:
     // own steps go to state.recordFailure: "CreateProcess" when the encoder cannot be
     // started (then nothing is logged), "Could not stop conversion process." when the
     // termination cannot be sent. The log goes to state.targetDir, which ends with '/'.
-    bool runEncoder(const EncoderInvocation& invocation, RunState& state,
-                    const ChunkHandler& onChunk);
+    bool runEncoder(
+        const EncoderInvocation& invocation, RunState& state, const ChunkHandler& onChunk);
 
     bool isRunning() const { return job_ != nullptr; }
 

@@ -13,10 +13,10 @@ struct ComboChoice {
 
 // The switches and choices for one stream (video or audio) of the settings panel.
 struct StreamChoice {
-    bool output = false;      // cbVideo / cbAudio
-    bool copy = false;        // cbVideoCopy / cbAudioCopy
-    int codecIndex = -1;      // cbVideoCodec / cbAudioCodec
-    ComboChoice quality;      // cbVideoQuality / cbAudioQuality
+    bool output = false; // cbVideo / cbAudio
+    bool copy = false;   // cbVideoCopy / cbAudioCopy
+    int codecIndex = -1; // cbVideoCodec / cbAudioCodec
+    ComboChoice quality; // cbVideoQuality / cbAudioQuality
 };
 
 // AdvancedVideoDialog: edBitrate, cbFrameRate, cbFrameSize, cbAspect.
@@ -35,7 +35,7 @@ struct CustomAudioValues {
 };
 
 struct EncoderSettings {
-    int formatIndex = -1;     // cbFormat
+    int formatIndex = -1; // cbFormat
     StreamChoice video;
     StreamChoice audio;
     CustomVideoValues customVideo;

@@ -5,8 +5,8 @@
 
 namespace {
 
-const std::array<QString, 2> writeErrorMessages{QStringLiteral("Error writing trailer of "),
-                                                 QStringLiteral("Error closing file ")};
+const std::array<QString, 2> writeErrorMessages{
+    QStringLiteral("Error writing trailer of "), QStringLiteral("Error closing file ")};
 
 qsizetype longestMessage()
 {

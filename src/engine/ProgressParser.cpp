@@ -2,8 +2,8 @@
 
 #include <QRegularExpression>
 
-#include <charconv>
 #include <cfloat>
+#include <charconv>
 #include <cmath>
 
 namespace {
@@ -20,8 +20,8 @@ std::optional<double> readDecimalSeconds(QStringView text)
     if (latin.startsWith('+'))
         latin.remove(0, 1); // from_chars takes no plus sign
     double value = 0;
-    const auto [end, error] = std::from_chars(latin.constData(), latin.constData() + latin.size(),
-                                              value, std::chars_format::general);
+    const auto [end, error] = std::from_chars(
+        latin.constData(), latin.constData() + latin.size(), value, std::chars_format::general);
     if (error != std::errc() || end != latin.constData() + latin.size())
         return std::nullopt;
     return value;
@@ -37,8 +37,8 @@ std::optional<double> readClockPosition(QStringView text)
     if (!match.hasMatch())
         return std::nullopt;
     const double seconds = match.capturedView(2).toDouble() * 3600
-                           + match.capturedView(3).toDouble() * 60
-                           + readDecimalSeconds(match.capturedView(4)).value_or(0);
+        + match.capturedView(3).toDouble() * 60
+        + readDecimalSeconds(match.capturedView(4)).value_or(0);
     return match.capturedView(1).isEmpty() ? seconds : -seconds;
 }
 
@@ -71,8 +71,8 @@ std::optional<float> readProgressSeconds(QStringView chunk)
     return float(*position);
 }
 
-ProgressUpdate parseProgress(QStringView chunk, float curSeconds, float totalSeconds,
-                             float doneSeconds)
+ProgressUpdate parseProgress(
+    QStringView chunk, float curSeconds, float totalSeconds, float doneSeconds)
 {
     if (curSeconds == 0 || totalSeconds == 0)
         return {};

@@ -30,8 +30,8 @@ std::optional<float> readProgressSeconds(QStringView chunk);
 // clock ("00:00:12.50"); anything else ("N/A", a report cut off by the chunk's end) changes
 // nothing. Neither bar moves while curSeconds or totalSeconds is 0. When the current
 // percentage is not a position a bar accepts, the overall one is not set either.
-ProgressUpdate parseProgress(QStringView chunk, float curSeconds, float totalSeconds,
-                             float doneSeconds);
+ProgressUpdate parseProgress(
+    QStringView chunk, float curSeconds, float totalSeconds, float doneSeconds);
 
 // A duration cell of the media list, "hh:mm:ss" with hours 0-23 and minutes and seconds
 // 0-59, in seconds; nothing for any other text (including 24 hours or more).

@@ -21,7 +21,7 @@ QString foldedFileName(const QString& path)
 
 bool resolves(const QString& path)
 {
-    struct stat info {};
+    struct stat info { };
     return ::stat(QFile::encodeName(path).constData(), &info) == 0;
 }
 
@@ -32,7 +32,8 @@ bool resolves(const QString& path)
 bool listed(const QString& path)
 {
     const qsizetype slash = path.lastIndexOf(u'/');
-    const QByteArray folder = QFile::encodeName(slash == 0 ? QStringLiteral("/") : path.left(slash));
+    const QByteArray folder
+        = QFile::encodeName(slash == 0 ? QStringLiteral("/") : path.left(slash));
     const QByteArray name = QFile::encodeName(path.mid(slash + 1));
     const std::unique_ptr<DIR, int (*)(DIR*)> entries(::opendir(folder.constData()), &::closedir);
     if (!entries)
@@ -59,9 +60,10 @@ QString freeAsideName(const QString& target)
 {
     const QString folder = target.left(target.lastIndexOf(u'/') + 1);
     for (;;) {
-        const QString name = folder + QStringLiteral(".pellora-aside-%1")
-                                          .arg(QRandomGenerator::global()->generate64(), 16, 16, QChar(u'0'));
-        struct stat info {};
+        const QString name = folder
+            + QStringLiteral(".pellora-aside-%1")
+                  .arg(QRandomGenerator::global()->generate64(), 16, 16, QChar(u'0'));
+        struct stat info { };
         if (!lexists(QFile::encodeName(name), info))
             return name;
     }
@@ -86,7 +88,7 @@ QStringList SourceNames::candidatesFor(const QString& target) const
 
 TargetClearance clearOldTarget(const QString& target, const SourceNames& sources)
 {
-    struct stat info {};
+    struct stat info { };
     if (!lexists(QFile::encodeName(target), info))
         return TargetClearance::Clear;
     if (S_ISDIR(info.st_mode))

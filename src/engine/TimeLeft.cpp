@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-std::optional<double> estimateSecondsLeft(double mediaDone, double mediaTotal,
-                                          double convertingSeconds)
+std::optional<double> estimateSecondsLeft(
+    double mediaDone, double mediaTotal, double convertingSeconds)
 {
     constexpr double longestEstimate = 24 * 3600;
     if (convertingSeconds < minimumBasisSeconds || !(mediaDone > 0) || !(mediaTotal > 0))

@@ -9,8 +9,8 @@
 // spent converting (paused time not counted). Nothing until there is something to estimate
 // from: less than minimumBasisSeconds of converting, nothing converted yet, or no known
 // duration at all. Never negative; an estimate beyond a day is no estimate.
-std::optional<double> estimateSecondsLeft(double mediaDone, double mediaTotal,
-                                          double convertingSeconds);
+std::optional<double> estimateSecondsLeft(
+    double mediaDone, double mediaTotal, double convertingSeconds);
 inline constexpr double minimumBasisSeconds = 2;
 
 // A time left as people read it: "45 s", "2 min 10 s", "1 h 5 min".

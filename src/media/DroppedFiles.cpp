@@ -16,13 +16,14 @@ using FolderIdentity = std::pair<dev_t, ino_t>;
 class FolderWalk {
 public:
     FolderWalk(std::vector<DroppedFile>& files, std::stop_token stop)
-        : files_(files), stop_(std::move(stop))
+        : files_(files)
+        , stop_(std::move(stop))
     {
     }
 
     void walk(const QString& folder)
     {
-        struct stat status {};
+        struct stat status { };
         if (stop_.stop_requested() || ::stat(QFile::encodeName(folder).constData(), &status) != 0
             || !visited_.insert({status.st_dev, status.st_ino}).second)
             return;

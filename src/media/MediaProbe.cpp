@@ -46,8 +46,8 @@ QString twoDigits(std::int64_t value)
 
 } // namespace
 
-std::optional<MediaRowTexts> probeMedia(const QString& path, const MediaProber& inspector,
-                                        std::stop_token stop)
+std::optional<MediaRowTexts> probeMedia(
+    const QString& path, const MediaProber& inspector, std::stop_token stop)
 {
     const QFileInfo file(path);
     if (!file.exists() || file.isDir())
@@ -61,12 +61,12 @@ std::optional<MediaRowTexts> probeMedia(const QString& path, const MediaProber& 
     if (summary.videoStreams == 0 && summary.audioStreams == 0)
         return std::nullopt;
     return MediaRowTexts{path, QString::number(size), yesNo(summary.videoStreams),
-                         yesNo(summary.audioStreams), durationText(summary.longestLength)};
+        yesNo(summary.audioStreams), durationText(summary.longestLength)};
 }
 
 std::int64_t fileSizeOnDisk(const QString& path)
 {
-    struct stat status {};
+    struct stat status { };
     if (::stat(QFile::encodeName(path).constData(), &status) != 0)
         return -1;
     return status.st_size;
@@ -76,11 +76,12 @@ QString durationText(double seconds)
 {
     // Lengths come from the inspector; anything not a sane count of seconds shows as 0
     // rather than overflowing the conversion to an integer.
-    constexpr double kLongest = static_cast<double>(std::numeric_limits<std::int32_t>::max()) * 3600;
-    const std::int64_t whole =
-        seconds >= 0 && seconds < kLongest ? static_cast<std::int64_t>(std::trunc(seconds)) : 0;
+    constexpr double kLongest
+        = static_cast<double>(std::numeric_limits<std::int32_t>::max()) * 3600;
+    const std::int64_t whole
+        = seconds >= 0 && seconds < kLongest ? static_cast<std::int64_t>(std::trunc(seconds)) : 0;
     return twoDigits(whole / 3600) + QLatin1Char(':') + twoDigits(whole % 3600 / 60)
-           + QLatin1Char(':') + twoDigits(whole % 60);
+        + QLatin1Char(':') + twoDigits(whole % 60);
 }
 
 QString canonicalPath(const QString& path)

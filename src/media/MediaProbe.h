@@ -17,8 +17,8 @@ using MediaRowTexts = std::array<QString, 5>;
 // returns its row texts. A file counts as media when the inspector finds at least one video
 // or audio stream in it. Nothing when the file is missing, cannot be opened as media or has
 // neither video nor audio. Safe to call from a worker thread.
-std::optional<MediaRowTexts> probeMedia(const QString& path, const MediaProber& inspector,
-                                        std::stop_token stop = {});
+std::optional<MediaRowTexts> probeMedia(
+    const QString& path, const MediaProber& inspector, std::stop_token stop = {});
 
 // The file's size from the file system; -1 when it cannot be looked up.
 std::int64_t fileSizeOnDisk(const QString& path);

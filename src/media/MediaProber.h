@@ -24,6 +24,6 @@ public:
     // The file's streams in container order, or nothing when the file cannot be opened as
     // media (missing, not a regular readable file, unknown format, or the look took too long).
     // A stop request ends the look early, as a failure.
-    virtual std::optional<std::vector<StreamInfo>> inspect(const QString& path,
-                                                           std::stop_token stop) const = 0;
+    virtual std::optional<std::vector<StreamInfo>> inspect(
+        const QString& path, std::stop_token stop) const = 0;
 };

@@ -1,8 +1,9 @@
 #include "media/ProbeQueue.h"
 
 ProbeQueue::ProbeQueue(QStringList paths, const MediaProber& inspector)
-    : paths_(std::move(paths)), inspector_(inspector),
-      worker_([this](std::stop_token stop) { probeAll(std::move(stop)); })
+    : paths_(std::move(paths))
+    , inspector_(inspector)
+    , worker_([this](std::stop_token stop) { probeAll(std::move(stop)); })
 {
 }
 

@@ -23,8 +23,7 @@ SettingsError refusedWrite(const QString& name, const QString& reason)
 // The tree with `value` stored as member `name` of the key at `path` (keys created as
 // needed); every other member is kept.
 QJsonObject withValue(QJsonObject node, QStringList::const_iterator part,
-                      QStringList::const_iterator end, const QString& name,
-                      const QJsonValue& value)
+    QStringList::const_iterator end, const QString& name, const QJsonValue& value)
 {
     if (part == end) {
         node.insert(name, value);
@@ -37,10 +36,12 @@ QJsonObject withValue(QJsonObject node, QStringList::const_iterator part,
 
 } // namespace
 
-JsonSettingsKey::JsonSettingsKey(QString filePath, QJsonObject root, QStringList keyPath,
-                                 Options options)
-    : filePath_(std::move(filePath)), root_(std::move(root)), keyPath_(std::move(keyPath)),
-      options_(options)
+JsonSettingsKey::JsonSettingsKey(
+    QString filePath, QJsonObject root, QStringList keyPath, Options options)
+    : filePath_(std::move(filePath))
+    , root_(std::move(root))
+    , keyPath_(std::move(keyPath))
+    , options_(options)
 {
 }
 
@@ -102,8 +103,9 @@ void JsonSettingsKey::write(const QString& name, const QJsonValue& value)
     if (options_.access != KeyAccess::ReadWrite)
         throw refusedWrite(name, QStringLiteral("the key is open for reading only"));
     if (!options_.mayReplaceFile)
-        throw refusedWrite(name, QStringLiteral("the unreadable settings file could not be "
-                                                "set aside and is left as it is"));
+        throw refusedWrite(name,
+            QStringLiteral("the unreadable settings file could not be "
+                           "set aside and is left as it is"));
     if (keyObject().value(name).isObject())
         throw refusedWrite(name, QStringLiteral("a key of that name exists"));
 
@@ -116,12 +118,14 @@ void JsonSettingsKey::saveFile(const QString& valueName, const QJsonObject& root
 {
     const QByteArray document = QJsonDocument(root).toJson(QJsonDocument::Indented);
     if (document.size() > options_.maxFileBytes)
-        throw refusedWrite(valueName, QStringLiteral("the settings file would grow beyond %1 bytes")
-                                          .arg(options_.maxFileBytes));
+        throw refusedWrite(valueName,
+            QStringLiteral("the settings file would grow beyond %1 bytes")
+                .arg(options_.maxFileBytes));
 
     const QString folder = QFileInfo(filePath_).absolutePath();
     if (!QDir().mkpath(folder))
-        throw refusedWrite(valueName, QStringLiteral("cannot create the folder \"%1\"").arg(folder));
+        throw refusedWrite(
+            valueName, QStringLiteral("cannot create the folder \"%1\"").arg(folder));
 
     QSaveFile file(filePath_);
     if (!file.open(QIODevice::WriteOnly))
@@ -130,8 +134,9 @@ void JsonSettingsKey::saveFile(const QString& valueName, const QJsonObject& root
     // then commit a truncated file; it is checked here.
     if (file.write(document) != document.size()) {
         file.cancelWriting();
-        throw refusedWrite(valueName, QStringLiteral("the settings file could not be written "
-                                                     "completely"));
+        throw refusedWrite(valueName,
+            QStringLiteral("the settings file could not be written "
+                           "completely"));
     }
     if (!file.commit())
         throw refusedWrite(valueName, file.errorString());

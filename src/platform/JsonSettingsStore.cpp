@@ -56,9 +56,10 @@ std::optional<ReadResult> readTree(const QString& path, qint64 maxBytes)
     QJsonParseError parseError;
     const QJsonDocument document = QJsonDocument::fromJson(bytes, &parseError);
     if (parseError.error != QJsonParseError::NoError)
-        return ReadResult{{}, QStringLiteral("not valid JSON: %1 at offset %2")
-                                  .arg(parseError.errorString())
-                                  .arg(parseError.offset)};
+        return ReadResult{{},
+            QStringLiteral("not valid JSON: %1 at offset %2")
+                .arg(parseError.errorString())
+                .arg(parseError.offset)};
     if (!document.isObject())
         return ReadResult{{}, QStringLiteral("its top level is not a JSON object")};
     return ReadResult{document.object(), {}};
@@ -67,7 +68,8 @@ std::optional<ReadResult> readTree(const QString& path, qint64 maxBytes)
 } // namespace
 
 JsonSettingsStore::JsonSettingsStore(QString filePath, Mode mode)
-    : filePath_(std::move(filePath)), mode_(mode)
+    : filePath_(std::move(filePath))
+    , mode_(mode)
 {
 }
 
@@ -114,20 +116,19 @@ bool JsonSettingsStore::setAsideDamagedFile(const QString& reason)
     std::error_code renameError;
     // Replaces an older .bad file at once; the newest damaged file is the one worth keeping.
     std::filesystem::rename(QFile::encodeName(filePath_).toStdString(),
-                            QFile::encodeName(keptPath).toStdString(), renameError);
+        QFile::encodeName(keptPath).toStdString(), renameError);
     const bool setAside = !renameError;
 
     if (!damageReported_) {
         damageReported_ = true;
-        pendingProblem_ =
-            setAside ? QStringLiteral("The settings file \"%1\" could not be read (%2). It was "
-                                      "kept as \"%3\" and the default settings are used.")
-                           .arg(filePath_, reason, keptPath)
-                     : QStringLiteral("The settings file \"%1\" could not be read (%2) and "
-                                      "could not be set aside (%3). The default settings are "
-                                      "used and the file is left as it is.")
-                           .arg(filePath_, reason,
-                                QString::fromStdString(renameError.message()));
+        pendingProblem_ = setAside
+            ? QStringLiteral("The settings file \"%1\" could not be read (%2). It was "
+                             "kept as \"%3\" and the default settings are used.")
+                  .arg(filePath_, reason, keptPath)
+            : QStringLiteral("The settings file \"%1\" could not be read (%2) and "
+                             "could not be set aside (%3). The default settings are "
+                             "used and the file is left as it is.")
+                  .arg(filePath_, reason, QString::fromStdString(renameError.message()));
     }
     return setAside;
 }

@@ -26,7 +26,8 @@ bool isRegularFile(const struct stat& status)
 } // namespace
 
 LibavDeadline::LibavDeadline(std::chrono::steady_clock::duration allowed, std::stop_token stop)
-    : end_(std::chrono::steady_clock::now() + allowed), stop_(std::move(stop))
+    : end_(std::chrono::steady_clock::now() + allowed)
+    , stop_(std::move(stop))
 {
 }
 
@@ -40,12 +41,11 @@ int LibavDeadline::interruptCallback(void* opaque)
     return static_cast<const LibavDeadline*>(opaque)->passed() ? 1 : 0;
 }
 
-std::unique_ptr<LibavFileInput> LibavFileInput::open(const QString& path,
-                                                     const LibavDeadline& deadline,
-                                                     const LibavLibrary& libav)
+std::unique_ptr<LibavFileInput> LibavFileInput::open(
+    const QString& path, const LibavDeadline& deadline, const LibavLibrary& libav)
 {
     const QByteArray name = QFile::encodeName(path);
-    struct stat status {};
+    struct stat status { };
     // Looking first keeps us from opening devices at all: opening some has side effects.
     if (::stat(name.constData(), &status) != 0 || !isRegularFile(status))
         return nullptr;
@@ -62,7 +62,7 @@ std::unique_ptr<LibavFileInput> LibavFileInput::open(const QString& path,
     if (!buffer)
         return nullptr;
     input->context_ = libav.ioAllocContext(buffer, kReadBufferBytes, 0, input.get(),
-                                         &LibavFileInput::read, nullptr, &LibavFileInput::seek);
+        &LibavFileInput::read, nullptr, &LibavFileInput::seek);
     if (!input->context_) {
         libav.memFree(buffer);
         return nullptr;
@@ -70,9 +70,11 @@ std::unique_ptr<LibavFileInput> LibavFileInput::open(const QString& path,
     return input;
 }
 
-LibavFileInput::LibavFileInput(int descriptor, const LibavDeadline& deadline,
-                               const LibavLibrary& libav)
-    : descriptor_(descriptor), deadline_(deadline), libav_(libav)
+LibavFileInput::LibavFileInput(
+    int descriptor, const LibavDeadline& deadline, const LibavLibrary& libav)
+    : descriptor_(descriptor)
+    , deadline_(deadline)
+    , libav_(libav)
 {
 }
 
@@ -108,7 +110,7 @@ std::int64_t LibavFileInput::seek(void* opaque, std::int64_t offset, int whence)
 {
     auto* input = static_cast<LibavFileInput*>(opaque);
     if (whence & AVSEEK_SIZE) {
-        struct stat status {};
+        struct stat status { };
         return ::fstat(input->descriptor_, &status) == 0 ? status.st_size : AVERROR(errno);
     }
     const off_t position = ::lseek(input->descriptor_, offset, whence & ~AVSEEK_FORCE);

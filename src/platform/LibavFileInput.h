@@ -32,8 +32,8 @@ class LibavFileInput {
 public:
     // Opens path if it is a regular file we may read. Anything else (FIFO, device, socket,
     // directory, unreadable or missing file) is refused without an open that could block.
-    static std::unique_ptr<LibavFileInput> open(const QString& path, const LibavDeadline& deadline,
-                                                const LibavLibrary& libav);
+    static std::unique_ptr<LibavFileInput> open(
+        const QString& path, const LibavDeadline& deadline, const LibavLibrary& libav);
 
     ~LibavFileInput();
     LibavFileInput(const LibavFileInput&) = delete;

@@ -35,11 +35,9 @@ std::unique_ptr<const LibavLibrary> LibavLibrary::open()
     const SharedLibrary* format = libav->format_.get();
     if (!util || !codec || !format)
         return nullptr;
-    const bool complete =
-        util->resolve("av_dict_set", libav->dictSet)
+    const bool complete = util->resolve("av_dict_set", libav->dictSet)
         && util->resolve("av_dict_free", libav->dictFree)
-        && util->resolve("av_malloc", libav->memAlloc)
-        && util->resolve("av_free", libav->memFree)
+        && util->resolve("av_malloc", libav->memAlloc) && util->resolve("av_free", libav->memFree)
         && util->resolve("av_freep", libav->memFreep)
         && util->resolve("av_log_set_level", libav->logSetLevel)
         && codec->resolve("avcodec_descriptor_get", libav->codecDescriptorGet)

@@ -22,7 +22,8 @@ using FormatContextPtr = std::unique_ptr<AVFormatContext, FormatContextCloser>;
 class StreamOptions {
 public:
     StreamOptions(unsigned count, const LibavLibrary& libav)
-        : libav_(libav), dictionaries_(count, nullptr)
+        : libav_(libav)
+        , dictionaries_(count, nullptr)
     {
         // One decoder thread: analysis decodes a few frames only, and starting a thread
         // pool per stream would cost more than it saves.
@@ -54,12 +55,12 @@ int refuseFurtherFiles(AVFormatContext*, AVIOContext**, const char*, int, AVDict
 // The demuxer for the file. Some demuxers claim a file by its name alone (a source file
 // ending in .rs is a raster image by name); a match that is not certain must therefore be
 // found again from the content alone, by the same demuxer.
-const AVInputFormat* recogniseFormat(AVIOContext* io, const QByteArray& name,
-                                     const LibavLibrary& libav)
+const AVInputFormat* recogniseFormat(
+    AVIOContext* io, const QByteArray& name, const LibavLibrary& libav)
 {
     const AVInputFormat* byNameAndContent = nullptr;
-    const int score = libav.probeInputBuffer2(io, &byNameAndContent, name.constData(), nullptr, 0,
-                                             kFormatProbeBytes);
+    const int score = libav.probeInputBuffer2(
+        io, &byNameAndContent, name.constData(), nullptr, 0, kFormatProbeBytes);
     if (score < 0 || !byNameAndContent)
         return nullptr;
     if (score < AVPROBE_SCORE_MAX) {
@@ -100,12 +101,18 @@ std::optional<double> lengthOf(const AVStream& stream, const AVFormatContext& co
 
 } // namespace
 
-LibavMediaProber::LibavMediaProber() : LibavMediaProber(Limits{}) {}
+LibavMediaProber::LibavMediaProber()
+    : LibavMediaProber(Limits{})
+{
+}
 
-LibavMediaProber::LibavMediaProber(Limits limits) : limits_(limits) {}
+LibavMediaProber::LibavMediaProber(Limits limits)
+    : limits_(limits)
+{
+}
 
-std::optional<std::vector<StreamInfo>> LibavMediaProber::inspect(const QString& path,
-                                                                    std::stop_token stop) const
+std::optional<std::vector<StreamInfo>> LibavMediaProber::inspect(
+    const QString& path, std::stop_token stop) const
 {
     const LibavLibrary* libav = LibavLibrary::shared();
     if (!libav)
@@ -124,8 +131,8 @@ std::optional<std::vector<StreamInfo>> LibavMediaProber::inspect(const QString& 
         return std::nullopt;
     owner->pb = input->context();
     owner->flags |= AVFMT_FLAG_CUSTOM_IO;
-    owner->interrupt_callback = {&LibavDeadline::interruptCallback,
-                                 const_cast<LibavDeadline*>(&deadline)};
+    owner->interrupt_callback
+        = {&LibavDeadline::interruptCallback, const_cast<LibavDeadline*>(&deadline)};
     owner->io_open = &refuseFurtherFiles;
     owner->probesize = limits_.analysisBytes;
     owner->max_analyze_duration = limits_.analysisMediaTime.count();

@@ -20,8 +20,8 @@ public:
     LibavMediaProber();
     explicit LibavMediaProber(Limits limits);
 
-    std::optional<std::vector<StreamInfo>> inspect(const QString& path,
-                                                   std::stop_token stop) const override;
+    std::optional<std::vector<StreamInfo>> inspect(
+        const QString& path, std::stop_token stop) const override;
 
 private:
     Limits limits_;

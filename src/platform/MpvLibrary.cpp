@@ -13,8 +13,7 @@ std::unique_ptr<const MpvLibrary> MpvLibrary::open(const QString& fileName)
     const SharedLibrary* library = mpv->library_.get();
     if (!library)
         return nullptr;
-    const bool complete =
-        library->resolve("mpv_create", mpv->create)
+    const bool complete = library->resolve("mpv_create", mpv->create)
         && library->resolve("mpv_initialize", mpv->initialize)
         && library->resolve("mpv_terminate_destroy", mpv->terminateDestroy)
         && library->resolve("mpv_set_option_string", mpv->setOptionString)
@@ -26,8 +25,8 @@ std::unique_ptr<const MpvLibrary> MpvLibrary::open(const QString& fileName)
         && library->resolve("mpv_wait_event", mpv->waitEvent)
         && library->resolve("mpv_render_context_create", mpv->renderContextCreate)
         && library->resolve("mpv_render_context_free", mpv->renderContextFree)
-        && library->resolve("mpv_render_context_set_update_callback",
-                            mpv->renderContextSetUpdateCallback)
+        && library->resolve(
+            "mpv_render_context_set_update_callback", mpv->renderContextSetUpdateCallback)
         && library->resolve("mpv_render_context_update", mpv->renderContextUpdate)
         && library->resolve("mpv_render_context_render", mpv->renderContextRender);
     if (!complete)

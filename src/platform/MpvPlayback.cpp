@@ -52,8 +52,7 @@ constexpr std::pair<const char*, const char*> optionalOptions[] = {
 // fast path.
 constexpr int bytesPerPixel = 4;
 constexpr std::size_t lineAlignment = 64;
-const char* const renderFormat =
-    QSysInfo::ByteOrder == QSysInfo::LittleEndian ? "bgr0" : "0rgb";
+const char* const renderFormat = QSysInfo::ByteOrder == QSysInfo::LittleEndian ? "bgr0" : "0rgb";
 
 PlaybackTime fromSeconds(double seconds)
 {
@@ -67,22 +66,22 @@ QString defaultPlayerLibrary()
     return MpvLibrary::defaultFileName();
 }
 
-std::unique_ptr<Playback> createPlayback(std::function<void()> notify,
-                                         const QString& libraryFileName)
+std::unique_ptr<Playback> createPlayback(
+    std::function<void()> notify, const QString& libraryFileName)
 {
     return MpvPlayback::create(std::move(notify), libraryFileName);
 }
 
 MpvPlayback::MpvPlayback(std::function<void()> notify, std::unique_ptr<const MpvLibrary> mpv)
-    : notify_(std::move(notify)),
-      mpv_(std::move(mpv)),
-      handle_(nullptr, HandleFree{mpv_->terminateDestroy}),
-      renderContext_(nullptr, RenderContextFree{mpv_->renderContextFree})
+    : notify_(std::move(notify))
+    , mpv_(std::move(mpv))
+    , handle_(nullptr, HandleFree{mpv_->terminateDestroy})
+    , renderContext_(nullptr, RenderContextFree{mpv_->renderContextFree})
 {
 }
 
-std::unique_ptr<MpvPlayback> MpvPlayback::create(std::function<void()> notify,
-                                                 const QString& libraryFileName)
+std::unique_ptr<MpvPlayback> MpvPlayback::create(
+    std::function<void()> notify, const QString& libraryFileName)
 {
     std::unique_ptr<const MpvLibrary> mpv = MpvLibrary::open(libraryFileName);
     if (!mpv)
@@ -191,8 +190,8 @@ bool MpvPlayback::stopWhenReady()
 
 bool MpvPlayback::setPosition(PlaybackTime position)
 {
-    const QByteArray seconds =
-        QByteArray::number(static_cast<double>(position) / playbackUnitsPerSecond, 'f', 7);
+    const QByteArray seconds
+        = QByteArray::number(static_cast<double>(position) / playbackUnitsPerSecond, 'f', 7);
     const char* command[] = {"seek", seconds.constData(), "absolute+exact", nullptr};
     return mpv_->command(handle_.get(), command) >= 0;
 }
@@ -223,8 +222,8 @@ bool MpvPlayback::nativeVideoSize(QSize& size) const
     const int widthResult = mpv_->getProperty(handle_.get(), "width", MPV_FORMAT_INT64, &width);
     const int heightResult = mpv_->getProperty(handle_.get(), "height", MPV_FORMAT_INT64, &height);
     // A file without video has no video size at all.
-    if (widthResult == MPV_ERROR_PROPERTY_UNAVAILABLE &&
-        heightResult == MPV_ERROR_PROPERTY_UNAVAILABLE) {
+    if (widthResult == MPV_ERROR_PROPERTY_UNAVAILABLE
+        && heightResult == MPV_ERROR_PROPERTY_UNAVAILABLE) {
         size = QSize(0, 0);
         return true;
     }
@@ -257,16 +256,16 @@ bool MpvPlayback::fitImage()
     const QSize pixelSize = (QSizeF(destination_.size()) * devicePixelRatio_).toSize();
     if (frame_.size() == pixelSize || pixelSize.isEmpty())
         return false;
-    const std::size_t stride =
-        (static_cast<std::size_t>(pixelSize.width()) * bytesPerPixel + lineAlignment - 1) /
-        lineAlignment * lineAlignment;
+    const std::size_t stride
+        = (static_cast<std::size_t>(pixelSize.width()) * bytesPerPixel + lineAlignment - 1)
+        / lineAlignment * lineAlignment;
     frame_ = QImage();
     pixels_.reset(static_cast<unsigned char*>(
         std::aligned_alloc(lineAlignment, stride * static_cast<std::size_t>(pixelSize.height()))));
     if (!pixels_)
         return false;
     frame_ = QImage(pixels_.get(), pixelSize.width(), pixelSize.height(),
-                    static_cast<qsizetype>(stride), QImage::Format_RGB32);
+        static_cast<qsizetype>(stride), QImage::Format_RGB32);
     frame_.setDevicePixelRatio(devicePixelRatio_);
     return true;
 }
@@ -303,8 +302,8 @@ std::vector<PlaybackEvent> MpvPlayback::takeEvents()
     }
     // Each new frame is taken at once, also while the panel is not painted (a minimised
     // window), since the player holds back its next frame until this one is taken.
-    if (renderContext_ &&
-        (mpv_->renderContextUpdate(renderContext_.get()) & MPV_RENDER_UPDATE_FRAME)) {
+    if (renderContext_
+        && (mpv_->renderContextUpdate(renderContext_.get()) & MPV_RENDER_UPDATE_FRAME)) {
         hasFrame_ = true;
         fitImage();
         renderFrame();
@@ -336,8 +335,8 @@ void MpvPlayback::translateEvent(const mpv_event& event, std::vector<PlaybackEve
     }
     case MPV_EVENT_PROPERTY_CHANGE: {
         const auto& change = *static_cast<const mpv_event_property*>(event.data);
-        if (loaded_ && std::strcmp(change.name, "eof-reached") == 0 &&
-            change.format == MPV_FORMAT_FLAG && *static_cast<int*>(change.data))
+        if (loaded_ && std::strcmp(change.name, "eof-reached") == 0
+            && change.format == MPV_FORMAT_FLAG && *static_cast<int*>(change.data))
             events.push_back(PlaybackEvent::EndOfStream);
         break;
     }

@@ -14,8 +14,8 @@
 class MpvPlayback final : public Playback {
 public:
     // Null when the library cannot be loaded or the player cannot be started.
-    static std::unique_ptr<MpvPlayback> create(std::function<void()> notify,
-                                               const QString& libraryFileName);
+    static std::unique_ptr<MpvPlayback> create(
+        std::function<void()> notify, const QString& libraryFileName);
     ~MpvPlayback() override;
 
     bool setupVideoRenderer() override;

@@ -70,5 +70,5 @@ QString defaultPlayerLibrary();
 
 // Creates the system's player from the player library of that file name, which is loaded
 // on the first call (null when the library is missing or the player cannot be created).
-std::unique_ptr<Playback> createPlayback(std::function<void()> notify,
-                                         const QString& libraryFileName);
+std::unique_ptr<Playback> createPlayback(
+    std::function<void()> notify, const QString& libraryFileName);

@@ -6,8 +6,8 @@
 
 std::unique_ptr<SharedLibrary> SharedLibrary::open(const QString& fileName)
 {
-    void* handle = ::dlopen(QFile::encodeName(fileName).constData(),
-                            RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
+    void* handle
+        = ::dlopen(QFile::encodeName(fileName).constData(), RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
     if (!handle)
         return nullptr;
     return std::unique_ptr<SharedLibrary>(new SharedLibrary(handle));

@@ -21,15 +21,17 @@ public:
     SharedLibrary& operator=(const SharedLibrary&) = delete;
 
     // Points function at the library's symbol of that name; false when it has none.
-    template <typename Function>
-    bool resolve(const char* symbol, Function*& function) const
+    template <typename Function> bool resolve(const char* symbol, Function*& function) const
     {
         function = reinterpret_cast<Function*>(address(symbol));
         return function != nullptr;
     }
 
 private:
-    explicit SharedLibrary(void* handle) : handle_(handle) {}
+    explicit SharedLibrary(void* handle)
+        : handle_(handle)
+    {
+    }
     void* address(const char* symbol) const;
 
     void* handle_;

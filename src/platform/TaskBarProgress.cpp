@@ -15,11 +15,11 @@ void sendUpdate(double fraction, bool visible)
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected())
         return;
-    QDBusMessage signal = QDBusMessage::createSignal(
-        QStringLiteral("/com/canonical/unity/launcherentry/pellora"),
-        QStringLiteral("com.canonical.Unity.LauncherEntry"), QStringLiteral("Update"));
-    const QVariantMap properties{{QStringLiteral("progress"), fraction},
-                                 {QStringLiteral("progress-visible"), visible}};
+    QDBusMessage signal
+        = QDBusMessage::createSignal(QStringLiteral("/com/canonical/unity/launcherentry/pellora"),
+            QStringLiteral("com.canonical.Unity.LauncherEntry"), QStringLiteral("Update"));
+    const QVariantMap properties{
+        {QStringLiteral("progress"), fraction}, {QStringLiteral("progress-visible"), visible}};
     signal << QStringLiteral("application://%1.desktop").arg(kDesktopEntryId) << properties;
     bus.send(signal);
 }

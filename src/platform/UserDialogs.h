@@ -19,8 +19,9 @@ public:
     virtual ~UserDialogs() = default;
 
     // A modal message box with one OK button; returns when it is dismissed.
-    virtual void showMessage(QWidget* owner, const QString& caption, const QString& text,
-                             MessageIcon icon) = 0;
+    virtual void showMessage(
+        QWidget* owner, const QString& caption, const QString& text, MessageIcon icon)
+        = 0;
 
     // The application's standard error box, for an error that escaped an event handler.
     virtual void showError(QWidget* owner, const QString& caption, const QString& text) = 0;
@@ -30,13 +31,15 @@ public:
 
     // A multiple-selection file-open dialog; the chosen full paths in the dialog's order,
     // or an empty list when the user cancels.
-    virtual QStringList chooseFilesToOpen(QWidget* owner, const QString& title,
-                                          const QString& filter) = 0;
+    virtual QStringList chooseFilesToOpen(
+        QWidget* owner, const QString& title, const QString& filter)
+        = 0;
 
     // A folder picker starting at startFolder (empty: the picker's own start);
     // nothing when the user cancels.
-    virtual std::optional<QString> chooseFolder(QWidget* owner, const QString& caption,
-                                                const QString& startFolder) = 0;
+    virtual std::optional<QString> chooseFolder(
+        QWidget* owner, const QString& caption, const QString& startFolder)
+        = 0;
 };
 
 // Renders the program's "\n\r" line breaks as single line breaks for display.

@@ -13,7 +13,10 @@ struct _xmlNode;
 class CatalogueNode {
 public:
     CatalogueNode() = default;
-    explicit CatalogueNode(_xmlNode* node) : node_(node) {}
+    explicit CatalogueNode(_xmlNode* node)
+        : node_(node)
+    {
+    }
 
     bool isNull() const { return node_ == nullptr; }
 
@@ -29,8 +32,7 @@ public:
     // A present attribute with an empty value gives an empty text.
     std::optional<QString> attribute(const QString& attributeName) const;
 
-    template <typename Visit>
-    void forEachChild(Visit visit) const
+    template <typename Visit> void forEachChild(Visit visit) const
     {
         for (CatalogueNode node = firstChild(); !node.isNull(); node = node.nextSibling())
             visit(node);

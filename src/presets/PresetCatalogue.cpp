@@ -14,7 +14,9 @@ xmlParserInputPtr refuseExternalEntity(const char*, const char*, xmlParserCtxtPt
     return nullptr;
 }
 
-void ignoreParserMessage(void*, xmlErrorPtr) {}
+void ignoreParserMessage(void*, xmlErrorPtr)
+{
+}
 
 struct FreeParserContext {
     void operator()(xmlParserCtxt* context) const { xmlFreeParserCtxt(context); }
@@ -52,9 +54,9 @@ bool PresetCatalogue::load(const QString& path)
         return false;
     xmlSetStructuredErrorFunc(nullptr, ignoreParserMessage);
     const int options = XML_PARSE_NONET | XML_PARSE_NOBLANKS | XML_PARSE_NOENT | XML_PARSE_NOERROR
-                        | XML_PARSE_NOWARNING;
-    xmlDocPtr parsed = xmlCtxtReadMemory(context.get(), bytes.constData(), int(bytes.size()),
-                                         nullptr, nullptr, options);
+        | XML_PARSE_NOWARNING;
+    xmlDocPtr parsed = xmlCtxtReadMemory(
+        context.get(), bytes.constData(), int(bytes.size()), nullptr, nullptr, options);
     std::unique_ptr<_xmlDoc, FreeDocument> document(parsed);
     if (!document || !context->wellFormed)
         return false;

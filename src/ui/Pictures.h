@@ -7,7 +7,7 @@
 namespace pictures {
 
 QPixmap programLogo(); // 333 x 66, for the About dialog
-QPixmap windowIcon(); // 64 x 64
+QPixmap windowIcon();  // 64 x 64
 // The mark alone, size x size, as the window icon and the installed icons show it. Needs
 // no application object, so that the build can render the installed icons with it.
 QImage markImage(int size);

@@ -59,8 +59,8 @@ private:
 
     BatchEngine& batch_;
     QList<int> runningJobs_; // the jobs whose encoder runs, in the order they started
-    int shownJob_ = -1; // the job that the status line names and the current bar follows
-    QTimer* clock_; // refreshes the time left while a run goes on
+    int shownJob_ = -1;      // the job that the status line names and the current bar follows
+    QTimer* clock_;          // refreshes the time left while a run goes on
 
     QLabel* statusCaption_;
     QLabel* status_;

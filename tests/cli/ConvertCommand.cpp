@@ -6,7 +6,10 @@
 #include <QFile>
 #include <QProcessEnvironment>
 
-ConvertCommand::ConvertCommand(QString programDir) : programDir_(std::move(programDir)) {}
+ConvertCommand::ConvertCommand(QString programDir)
+    : programDir_(std::move(programDir))
+{
+}
 
 void ConvertCommand::writeSettings(const QByteArray& json) const
 {
@@ -32,7 +35,8 @@ ConvertOutcome ConvertCommand::run(const QStringList& arguments, int timeoutMs) 
 {
     const std::unique_ptr<QProcess> process = start(arguments);
     ConvertOutcome outcome;
-    outcome.ended = process->waitForFinished(timeoutMs) && process->exitStatus() == QProcess::NormalExit;
+    outcome.ended
+        = process->waitForFinished(timeoutMs) && process->exitStatus() == QProcess::NormalExit;
     outcome.exitCode = process->exitCode();
     outcome.out = process->readAllStandardOutput();
     outcome.err = process->readAllStandardError();
@@ -42,17 +46,19 @@ ConvertOutcome ConvertCommand::run(const QStringList& arguments, int timeoutMs) 
 RecordingProgramFolder::RecordingProgramFolder()
 {
     const QString built = QStringLiteral(PELLORA_PROGRAM_DIR "/");
-    QFile::copy(built + QStringLiteral("pellora-convert"), path() + QStringLiteral("pellora-convert"));
+    QFile::copy(
+        built + QStringLiteral("pellora-convert"), path() + QStringLiteral("pellora-convert"));
     QFile::copy(built + QStringLiteral("presets.xml"), path() + QStringLiteral("presets.xml"));
     const QString record = path() + QStringLiteral("arguments");
     fixtures::writeFile(path() + QStringLiteral("Engine.dll"),
-                        "#!/bin/sh\n"
-                        "for argument in \"$@\"; do printf '%s\\0' \"$argument\" >> '"
-                            + QFile::encodeName(record) + "'; done\n"
-                        "for target in \"$@\"; do :; done\n"
-                        "printf 'converted' > \"$target\"\n");
+        "#!/bin/sh\n"
+        "for argument in \"$@\"; do printf '%s\\0' \"$argument\" >> '"
+            + QFile::encodeName(record)
+            + "'; done\n"
+              "for target in \"$@\"; do :; done\n"
+              "printf 'converted' > \"$target\"\n");
     QFile::setPermissions(path() + QStringLiteral("Engine.dll"),
-                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
 QList<QByteArray> RecordingProgramFolder::recordedArguments() const

@@ -24,7 +24,10 @@ public:
     explicit ConvertCommand(QString programDir = QStringLiteral(PELLORA_PROGRAM_DIR "/"));
 
     QString configHome() const { return configHome_.path(); }
-    QString settingsFile() const { return configHome_.filePath(QStringLiteral("pellora/settings.json")); }
+    QString settingsFile() const
+    {
+        return configHome_.filePath(QStringLiteral("pellora/settings.json"));
+    }
     void writeSettings(const QByteArray& json) const;
 
     ConvertOutcome run(const QStringList& arguments, int timeoutMs = 600000) const;

@@ -14,10 +14,7 @@ namespace {
 
 class OptionChoiceTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(fixtures::makeAudio(input(), 0.5));
-    }
+    void SetUp() override { ASSERT_TRUE(fixtures::makeAudio(input(), 0.5)); }
 
     QString input() const { return folder_.filePath(QStringLiteral("tone.wav")); }
     QString target() const { return folder_.filePath(QStringLiteral("out")); }
@@ -51,7 +48,7 @@ void PrintTo(const ChoiceCase& choice, std::ostream* out)
 }
 
 class OptionByNameAndPosition : public OptionChoiceTest,
-                                public ::testing::WithParamInterface<ChoiceCase> {};
+                                public ::testing::WithParamInterface<ChoiceCase> { };
 
 TEST_P(OptionByNameAndPosition, NameAndPositionChooseTheSameEntry)
 {
@@ -61,26 +58,27 @@ TEST_P(OptionByNameAndPosition, NameAndPositionChooseTheSameEntry)
     EXPECT_TRUE(byName.contains(choice.expected)) << byName.toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Entries, OptionByNameAndPosition,
+INSTANTIATE_TEST_SUITE_P(Entries, OptionByNameAndPosition,
     ::testing::Values(
         ChoiceCase{"quality", {"--format", "mp3 AUDIO", "--audio-quality", "128 kbit/s"},
-                   {"-f", "10", "--audio-quality", "3"}, "-f mp3 -vn -acodec libmp3lame -b:a 128k /"},
-        ChoiceCase{"custom", {"-f", "MP3 audio", "--audio-quality", "custom", "--audio-bitrate", "96",
-                              "--sample-rate", "22050", "--channels", "1"},
-                   {"-f", "10", "--audio-bitrate", "96", "--sample-rate", "3", "--channels", "1"},
-                   "-acodec libmp3lame -ab 96000 -ar 22050 -ac 1 /"},
+            {"-f", "10", "--audio-quality", "3"}, "-f mp3 -vn -acodec libmp3lame -b:a 128k /"},
+        ChoiceCase{"custom",
+            {"-f", "MP3 audio", "--audio-quality", "custom", "--audio-bitrate", "96",
+                "--sample-rate", "22050", "--channels", "1"},
+            {"-f", "10", "--audio-bitrate", "96", "--sample-rate", "3", "--channels", "1"},
+            "-acodec libmp3lame -ab 96000 -ar 22050 -ac 1 /"},
         ChoiceCase{"codec", {"-f", "matroska (mkv)", "--video-codec", "vp9", "--no-audio"},
-                   {"-f", "1", "--video-codec", "2", "--no-audio"}, "-f matroska -vcodec libvpx-vp9 "},
-        ChoiceCase{"copy", {"-f", "WAV audio (uncompressed)", "--copy-audio"}, {"-f", "13", "--copy-audio"},
-                   "-acodec copy /"},
-        ChoiceCase{"extension", {"-f", "MP4 (H.264, H.265, AV1)", "--ext", "M4V"}, {"-f", "0", "-e", "1"},
-                   "/out/tone.m4v <"}),
+            {"-f", "1", "--video-codec", "2", "--no-audio"}, "-f matroska -vcodec libvpx-vp9 "},
+        ChoiceCase{"copy", {"-f", "WAV audio (uncompressed)", "--copy-audio"},
+            {"-f", "13", "--copy-audio"}, "-acodec copy /"},
+        ChoiceCase{"extension", {"-f", "MP4 (H.264, H.265, AV1)", "--ext", "M4V"},
+            {"-f", "0", "-e", "1"}, "/out/tone.m4v <"}),
     [](const auto& info) { return std::string(info.param.what); });
 
 TEST_F(OptionChoiceTest, AnUnknownNameIsAUsageErrorListingTheValidNames)
 {
-    const ConvertOutcome outcome = convert_.run({"-f", "10", "--audio-codec", "vorbis", "-t", target(), input()});
+    const ConvertOutcome outcome
+        = convert_.run({"-f", "10", "--audio-codec", "vorbis", "-t", target(), input()});
     ASSERT_TRUE(outcome.ended);
     EXPECT_EQ(outcome.exitCode, 2);
     EXPECT_TRUE(outcome.err.contains("--audio-codec \"vorbis\" is not one of: 0 \"MP3 (LAME)\"."))
@@ -97,9 +95,10 @@ TEST_F(OptionChoiceTest, WhatIsNotGivenComesFromTheWindowsSettings)
         "CustomAudio": {"SampFreq": 2, "ChannelsNum": 1, "Bitrate": 112}}}}})")
                                .arg(target())
                                .toUtf8());
-    EXPECT_EQ(commandFor({}), commandFor({"-f", "10", "--audio-quality", "Custom", "--audio-bitrate", "112",
-                                          "--sample-rate", "16000", "--channels", "1"},
-                                         target()));
+    EXPECT_EQ(commandFor({}),
+        commandFor({"-f", "10", "--audio-quality", "Custom", "--audio-bitrate", "112",
+                       "--sample-rate", "16000", "--channels", "1"},
+            target()));
 }
 
 TEST_F(OptionChoiceTest, ADamagedSettingsFileIsReportedAndLeftAsItIs)
@@ -124,11 +123,13 @@ TEST_F(OptionChoiceTest, ListPresetsShowsEveryEntryWithThePositionTheOptionsTake
     ASSERT_TRUE(outcome.ended);
     EXPECT_EQ(outcome.exitCode, 0);
     const QByteArray tree = outcome.out;
-    EXPECT_TRUE(tree.contains("\n10 MP3 audio\n    extensions: 0 mp3\n    audio codecs:\n      0 MP3 (LAME)\n"
-                              "          qualities: 0 320 kbit/s, 1 VBR high (about 190 kbit/s), 2 VBR medium "
-                              "(about 165 kbit/s), 3 128 kbit/s, 4 VBR low (about 100 kbit/s), 5 Custom\n"))
+    EXPECT_TRUE(tree.contains(
+        "\n10 MP3 audio\n    extensions: 0 mp3\n    audio codecs:\n      0 MP3 (LAME)\n"
+        "          qualities: 0 320 kbit/s, 1 VBR high (about 190 kbit/s), 2 VBR medium "
+        "(about 165 kbit/s), 3 128 kbit/s, 4 VBR low (about 100 kbit/s), 5 Custom\n"))
         << tree.toStdString();
-    EXPECT_TRUE(tree.startsWith("0 MP4 (H.264, H.265, AV1)\n    extensions: 0 mp4, 1 m4v\n    video codecs:\n"));
+    EXPECT_TRUE(tree.startsWith(
+        "0 MP4 (H.264, H.265, AV1)\n    extensions: 0 mp4, 1 m4v\n    video codecs:\n"));
     // A codec without qualities offers Custom alone, as the panel does.
     EXPECT_TRUE(tree.contains("      0 PCM 16 bit\n          qualities: 0 Custom\n"));
 }

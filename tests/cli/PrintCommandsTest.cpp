@@ -15,7 +15,7 @@ namespace {
 
 // Runs a program with the bytes on its standard input in the folder; its exit code, or -1.
 int runWithInput(const QString& program, const QStringList& arguments, const QByteArray& input,
-                 const QString& workingFolder)
+    const QString& workingFolder)
 {
     QProcess process;
     process.setWorkingDirectory(workingFolder);
@@ -34,11 +34,10 @@ QByteArray contentsOf(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-const QStringList hostileNames = {
-    QStringLiteral("it's.wav"),          QStringLiteral("$(touch pwned).wav"),
-    QStringLiteral("-rf.wav"),           QStringLiteral("new\nline.wav"),
-    QStringLiteral("`touch pwned`.wav"), QStringLiteral("tab\tand  spaces; rm -rf ~.wav"),
-    QStringLiteral("\"double\" \\ *.wav"), QStringLiteral("ünïcødé.wav")};
+const QStringList hostileNames = {QStringLiteral("it's.wav"), QStringLiteral("$(touch pwned).wav"),
+    QStringLiteral("-rf.wav"), QStringLiteral("new\nline.wav"), QStringLiteral("`touch pwned`.wav"),
+    QStringLiteral("tab\tand  spaces; rm -rf ~.wav"), QStringLiteral("\"double\" \\ *.wav"),
+    QStringLiteral("ünïcødé.wav")};
 
 class PrintCommandsTest : public ::testing::Test {
 protected:
@@ -47,7 +46,8 @@ protected:
         ASSERT_TRUE(fixtures::makeAudio(path(QStringLiteral("tone.wav")), 0.5));
         QDir().mkpath(path(QStringLiteral("in")));
         for (const QString& name : hostileNames)
-            ASSERT_TRUE(QFile::copy(path(QStringLiteral("tone.wav")), path(QStringLiteral("in/") + name)));
+            ASSERT_TRUE(
+                QFile::copy(path(QStringLiteral("tone.wav")), path(QStringLiteral("in/") + name)));
     }
 
     QString path(const QString& name) const { return folder_.filePath(name); }
@@ -59,7 +59,8 @@ TEST_F(PrintCommandsTest, EveryHostileNameReachesTheEncoderAsOneUnchangedArgumen
 {
     const RecordingProgramFolder program;
     const ConvertCommand convert(program.path());
-    const ConvertOutcome printed = convert.run({"--print-commands", "-f", "MP3 audio", "-t", path("out"), path("in")});
+    const ConvertOutcome printed
+        = convert.run({"--print-commands", "-f", "MP3 audio", "-t", path("out"), path("in")});
     ASSERT_TRUE(printed.ended);
     ASSERT_EQ(printed.exitCode, 0) << printed.err.toStdString();
 
@@ -83,24 +84,28 @@ TEST_F(PrintCommandsTest, GnuParallelMakesTheSameFilesAsTheProgram)
 {
     const ConvertCommand convert;
     const QStringList choice{"-f", "MP3 audio", "--audio-quality", "128 kbit/s"};
-    const ConvertOutcome own = convert.run(choice + QStringList{"-q", "-t", path("own"), path("in")});
+    const ConvertOutcome own
+        = convert.run(choice + QStringList{"-q", "-t", path("own"), path("in")});
     ASSERT_TRUE(own.ended);
     ASSERT_EQ(own.exitCode, 0) << own.err.toStdString();
 
     QDir().mkpath(path("parallel"));
     ASSERT_TRUE(fixtures::writeFile(path("parallel/it's.mp3"), "an old file"));
-    const ConvertOutcome printed = convert.run(choice + QStringList{"--print-commands", "-0", "-t", path("parallel"), path("in")});
+    const ConvertOutcome printed = convert.run(
+        choice + QStringList{"--print-commands", "-0", "-t", path("parallel"), path("in")});
     ASSERT_TRUE(printed.ended);
     ASSERT_EQ(printed.exitCode, 0);
     EXPECT_EQ(printed.out.count('\0'), hostileNames.size());
-    ASSERT_EQ(runWithInput("parallel", {"--will-cite", "-0", "-j", "2"}, printed.out, folder_.path()), 0);
+    ASSERT_EQ(
+        runWithInput("parallel", {"--will-cite", "-0", "-j", "2"}, printed.out, folder_.path()), 0);
 
     QStringList ownFiles = QDir(path("own")).entryList(QDir::Files);
     ownFiles.removeAll("PelloraMediaConverter.log");
     EXPECT_EQ(QDir(path("parallel")).entryList(QDir::Files), ownFiles);
     EXPECT_EQ(ownFiles.size(), hostileNames.size());
     for (const QString& name : ownFiles)
-        EXPECT_EQ(contentsOf(path("parallel/" + name)), contentsOf(path("own/" + name))) << name.toStdString();
+        EXPECT_EQ(contentsOf(path("parallel/" + name)), contentsOf(path("own/" + name)))
+            << name.toStdString();
 }
 
 } // namespace

@@ -32,8 +32,8 @@ TEST(CommandLineFiles, ArgumentsBecomeAbsolutePathsAndOtherUrlsAreLeftOut)
         {"", nullptr},
     };
     for (const auto& c : cases) {
-        const QStringList files =
-            filesFromCommandLine({"pellora-media-converter", c.argument}, "/home/ann/Videos");
+        const QStringList files
+            = filesFromCommandLine({"pellora-media-converter", c.argument}, "/home/ann/Videos");
         const QStringList expected = c.expected ? QStringList{c.expected} : QStringList{};
         EXPECT_EQ(files, expected) << c.argument;
     }
@@ -52,9 +52,10 @@ TEST(CommandLineFiles, AreAddedAsIfDroppedInTheirOrder)
         filesFromCommandLine({"pellora-media-converter", "album", "song.wav"}, folder.path()));
 
     EXPECT_EQ(runs::listedFiles(harness.window()),
-              QStringList({folder.filePath("album/track.wav"), folder.filePath("song.wav")}));
+        QStringList({folder.filePath("album/track.wav"), folder.filePath("song.wav")}));
     ASSERT_EQ(harness.dialogs.messages.size(), 1);
-    EXPECT_EQ(harness.dialogs.messages[0].text, "1 file was skipped because it is not a media file.");
+    EXPECT_EQ(
+        harness.dialogs.messages[0].text, "1 file was skipped because it is not a media file.");
 }
 
 } // namespace

@@ -38,7 +38,7 @@ struct DragAnswer {
 // A drag that enters the list, moves over it and drops the URLs, as the window system
 // delivers it.
 DragAnswer dragAndDrop(QWidget* list, const QList<QUrl>& urls,
-                       Qt::DropActions actions = Qt::CopyAction | Qt::MoveAction | Qt::LinkAction)
+    Qt::DropActions actions = Qt::CopyAction | Qt::MoveAction | Qt::LinkAction)
 {
     QMimeData data;
     data.setUrls(urls);
@@ -119,13 +119,14 @@ TEST_F(Drop, DroppedFilesAreAddedInOrderAfterTheListedOnesAndOtherUrlsAreIgnored
 
     QList<QUrl> urls = fileUrls({path("film.mkv"), path("notes.txt")});
     urls.insert(1, QUrl(QStringLiteral("https://example.org/clip.mp4")));
-    urls << QUrl(QStringLiteral("sftp://host/home/ann/clip.mkv")) << QUrl::fromLocalFile(path("song.wav"));
+    urls << QUrl(QStringLiteral("sftp://host/home/ann/clip.mkv"))
+         << QUrl::fromLocalFile(path("song.wav"));
     const DragAnswer answer = dragAndDrop(list(), urls);
 
     EXPECT_TRUE(answer.dragAccepted);
     EXPECT_TRUE(answer.dropAccepted);
     expectAfterDrop({path("song.wav"), path("film.mkv")},
-                    {notRecognised + path("notes.txt"), alreadyListed + path("song.wav")});
+        {notRecognised + path("notes.txt"), alreadyListed + path("song.wav")});
 }
 
 // The list only reads the files: a drop is never taken as a move, after which the source
@@ -156,8 +157,8 @@ TEST_F(Drop, ADropIsTakenAsACopyNeverAsAMove)
 
 TEST_F(Drop, ADragWithoutLocalFilesIsRefused)
 {
-    for (const QList<QUrl>& urls : {QList<QUrl>{QUrl(QStringLiteral("https://example.org/a.mp4"))},
-                                    QList<QUrl>{}}) {
+    for (const QList<QUrl>& urls :
+        {QList<QUrl>{QUrl(QStringLiteral("https://example.org/a.mp4"))}, QList<QUrl>{}}) {
         const DragAnswer answer = dragAndDrop(list(), urls);
         EXPECT_FALSE(answer.dragAccepted);
         EXPECT_FALSE(answer.dropAccepted);
@@ -191,9 +192,9 @@ TEST_F(Drop, AFolderIsWalkedInNameOrderAndItsNonMediaFilesAreCountedInOneMessage
     ASSERT_TRUE(dragAndDrop(list(), fileUrls({tree})).dropAccepted);
 
     expectAfterDrop({path("song.wav"), tree + "/a.mkv", tree + "/b.wav", tree + "/sub/c.mkv",
-                     tree + "/sub/deeper/d.wav"},
-                    {alreadyListed + tree + "/sub/listed song.wav",
-                     "5 files were skipped because they are not media files."});
+                        tree + "/sub/deeper/d.wav"},
+        {alreadyListed + tree + "/sub/listed song.wav",
+            "5 files were skipped because they are not media files."});
 }
 
 TEST_F(Drop, OneSkippedFileIsNamedInTheSingular)
@@ -204,8 +205,8 @@ TEST_F(Drop, OneSkippedFileIsNamedInTheSingular)
 
     ASSERT_TRUE(dragAndDrop(list(), fileUrls({drop.path()})).dropAccepted);
 
-    expectAfterDrop({drop.filePath("song.wav")},
-                    {"1 file was skipped because it is not a media file."});
+    expectAfterDrop(
+        {drop.filePath("song.wav")}, {"1 file was skipped because it is not a media file."});
 }
 
 // Each dropped on its own, as Add refuses it when chosen.

@@ -29,7 +29,7 @@ ProcessResult runProgram(const QString& program, const QStringList& arguments)
     process.start(program, arguments);
     ProcessResult result;
     result.ran = process.waitForStarted() && process.waitForFinished(240000)
-                 && process.exitStatus() == QProcess::NormalExit;
+        && process.exitStatus() == QProcess::NormalExit;
     result.exitCode = process.exitCode();
     result.output = QString::fromUtf8(process.readAll());
     return result;
@@ -42,8 +42,7 @@ protected:
     static void SetUpTestSuite()
     {
         prefix = new QTemporaryDir;
-        const ProcessResult install = runProgram(
-            QStringLiteral(CMAKE_COMMAND),
+        const ProcessResult install = runProgram(QStringLiteral(CMAKE_COMMAND),
             {"--install", PELLORA_BINARY_DIR, "--prefix", prefix->path()});
         ASSERT_TRUE(install.ran && install.exitCode == 0) << install.output.toStdString();
     }
@@ -76,7 +75,7 @@ TEST_F(InstallTree, TheProgramInBinFindsItsFolder)
     EXPECT_TRUE(QFileInfo(program.canonicalFilePath()).isExecutable());
     EXPECT_TRUE(QFileInfo::exists(folder + "/presets.xml"));
     EXPECT_EQ(QFileInfo(folder + "/Engine.dll").canonicalFilePath(),
-              QFileInfo(PELLORA_FFMPEG).canonicalFilePath());
+        QFileInfo(PELLORA_FFMPEG).canonicalFilePath());
 }
 
 TEST_F(InstallTree, TheDesktopEntryIsValidAndNamesTheProgram)
@@ -102,9 +101,9 @@ TEST_F(InstallTree, TheEntryOpensTheMediaTheProgramReads)
         const char* name;
         bool video;
     } files[] = {{"clip.mp4", true}, {"clip.mkv", true}, {"clip.avi", true}, {"clip.mov", true},
-                 {"clip.webm", true}, {"clip.mpg", true}, {"clip.ts", true}, {"clip.ogv", true},
-                 {"tone.wav", false}, {"tone.mp3", false}, {"tone.flac", false}, {"tone.ogg", false},
-                 {"tone.m4a", false}, {"tone.opus", false}, {"tone.aiff", false}};
+        {"clip.webm", true}, {"clip.mpg", true}, {"clip.ts", true}, {"clip.ogv", true},
+        {"tone.wav", false}, {"tone.mp3", false}, {"tone.flac", false}, {"tone.ogg", false},
+        {"tone.m4a", false}, {"tone.opus", false}, {"tone.aiff", false}};
     const QMimeDatabase mimeDatabase;
     for (const auto& file : files) {
         const QString path = media.filePath(file.name);
@@ -113,8 +112,8 @@ TEST_F(InstallTree, TheEntryOpensTheMediaTheProgramReads)
         const QMimeType type = mimeDatabase.mimeTypeForFile(path);
         QStringList names = type.aliases();
         names << type.name();
-        const bool listed = std::any_of(names.begin(), names.end(),
-                                        [&](const QString& name) { return types.contains(name); });
+        const bool listed = std::any_of(
+            names.begin(), names.end(), [&](const QString& name) { return types.contains(name); });
         EXPECT_TRUE(listed) << file.name << " is " << type.name().toStdString();
     }
 }
@@ -130,16 +129,17 @@ TEST_F(InstallTree, TheAppStreamDataIsValidAndDescribesTheProgram)
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray text = file.readAll();
     for (const char* part : {"<description>", "<screenshot type=\"default\">", "<image>",
-                             "<launchable type=\"desktop-id\">" PELLORA_APP_ID ".desktop</launchable>"})
+             "<launchable type=\"desktop-id\">" PELLORA_APP_ID ".desktop</launchable>"})
         EXPECT_TRUE(text.contains(part)) << part;
 }
 
 TEST_F(InstallTree, TheIconsAreInTheHicolorThemeAtEverySize)
 {
-    EXPECT_TRUE(QFileInfo::exists(installed("share/icons/hicolor/scalable/apps/" + appId + ".svg")));
+    EXPECT_TRUE(
+        QFileInfo::exists(installed("share/icons/hicolor/scalable/apps/" + appId + ".svg")));
     for (int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
-        const QImage icon(installed(QStringLiteral("share/icons/hicolor/%1x%1/apps/").arg(size)
-                                    + appId + ".png"));
+        const QImage icon(installed(
+            QStringLiteral("share/icons/hicolor/%1x%1/apps/").arg(size) + appId + ".png"));
         EXPECT_EQ(icon.size(), QSize(size, size)) << size;
         EXPECT_TRUE(icon.hasAlphaChannel()) << size;
         // The mark's blue fills the middle; the corners outside its rounded square are clear.

@@ -37,19 +37,19 @@ class DesktopListener : public QObject {
 public:
     // Owns the notification service's name when asked to.
     explicit DesktopListener(bool ownNotificationService)
-        : bus_(QDBusConnection::connectToBus(QDBusConnection::SessionBus, QStringLiteral("listener")))
+        : bus_(
+            QDBusConnection::connectToBus(QDBusConnection::SessionBus, QStringLiteral("listener")))
     {
         EXPECT_TRUE(bus_.isConnected()) << "the test runs on a session bus of its own";
         if (ownNotificationService) {
             EXPECT_TRUE(bus_.registerObject(QStringLiteral("/org/freedesktop/Notifications"), this,
-                                            QDBusConnection::ExportAllSlots));
+                QDBusConnection::ExportAllSlots));
             EXPECT_TRUE(bus_.registerService(QStringLiteral("org.freedesktop.Notifications")));
         }
         EXPECT_TRUE(bus_.connect({}, {}, QStringLiteral("com.canonical.Unity.LauncherEntry"),
-                                 QStringLiteral("Update"), this,
-                                 SLOT(LauncherEntryUpdate(QString, QVariantMap))));
-        EXPECT_TRUE(bus_.connect({}, {}, QStringLiteral("org.pellora.Test"), QStringLiteral("Probe"),
-                                 this, SLOT(Probe())));
+            QStringLiteral("Update"), this, SLOT(LauncherEntryUpdate(QString, QVariantMap))));
+        EXPECT_TRUE(bus_.connect({}, {}, QStringLiteral("org.pellora.Test"),
+            QStringLiteral("Probe"), this, SLOT(Probe())));
     }
     ~DesktopListener() override
     {
@@ -74,7 +74,7 @@ public:
 
 public slots:
     uint Notify(const QString&, uint, const QString& icon, const QString& summary,
-                const QString& body, const QStringList&, const QVariantMap& hints, int)
+        const QString& body, const QStringList&, const QVariantMap& hints, int)
     {
         notifications.append({icon, summary, body, hints});
         return static_cast<uint>(notifications.size());
@@ -153,7 +153,8 @@ TEST_F(RunNotifications, ARunEndingBehindAnotherWindowIsAnnouncedWithHowItEnded)
         QTimer stopper;
         if (c.ending == Ending::Stopped) {
             QObject::connect(&stopper, &QTimer::timeout, [&] {
-                if (controls().lblNow->text().endsWith("long.mov") && !window().runState().stopRequested)
+                if (controls().lblNow->text().endsWith("long.mov")
+                    && !window().runState().stopRequested)
                     controls().btnStop->click();
             });
             stopper.start(20);

@@ -43,12 +43,13 @@ QString nameOf(AtspiAccessible* object)
 bool readAsOne(const QString& role)
 {
     return role == QLatin1String("combo box") || role == QLatin1String("spin button")
-           || role == QLatin1String("table") || role == QLatin1String("list")
-           || role == QLatin1String("tree table");
+        || role == QLatin1String("table") || role == QLatin1String("list")
+        || role == QLatin1String("tree table");
 }
 
 // Calls visit for the object and its descendants, depth first, until visit returns false.
-bool walk(AtspiAccessible* object, int depth, const std::function<bool(AtspiAccessible*, const Node&)>& visit)
+bool walk(AtspiAccessible* object, int depth,
+    const std::function<bool(AtspiAccessible*, const Node&)>& visit)
 {
     const Node node{roleOf(object), nameOf(object), depth};
     if (!visit(object, node))
@@ -71,7 +72,8 @@ AccessiblePtr findApplication(const QString& name)
         return {};
     const int count = atspi_accessible_get_child_count(desktop.get(), nullptr);
     for (int index = 0; index < count; ++index) {
-        AccessiblePtr application(atspi_accessible_get_child_at_index(desktop.get(), index, nullptr));
+        AccessiblePtr application(
+            atspi_accessible_get_child_at_index(desktop.get(), index, nullptr));
         if (application && nameOf(application.get()) == name)
             return application;
     }
@@ -96,7 +98,10 @@ AccessiblePtr findObject(const QString& application, const QString& role, const 
 } // namespace
 
 struct Desktop::Listener {
-    explicit Listener(QList<Event>& events) : events(events) {}
+    explicit Listener(QList<Event>& events)
+        : events(events)
+    {
+    }
     ~Listener()
     {
         if (!listener)
@@ -109,7 +114,8 @@ struct Desktop::Listener {
     static void heard(AtspiEvent* event, void* data)
     {
         auto* self = static_cast<Listener*>(data);
-        Event heard{QString::fromUtf8(event->type), roleOf(event->source), nameOf(event->source), {}};
+        Event heard{
+            QString::fromUtf8(event->type), roleOf(event->source), nameOf(event->source), {}};
         if (G_VALUE_HOLDS_STRING(&event->any_data))
             heard.text = QString::fromUtf8(g_value_get_string(&event->any_data));
         self->events.append(heard);
@@ -128,12 +134,14 @@ std::unique_ptr<Desktop> Desktop::connect(QString* whyNot)
     }
     std::unique_ptr<Desktop> desktop(new Desktop);
     desktop->listener_ = std::make_unique<Listener>(desktop->events_);
-    desktop->listener_->listener = atspi_event_listener_new(&Listener::heard, desktop->listener_.get(), nullptr);
+    desktop->listener_->listener
+        = atspi_event_listener_new(&Listener::heard, desktop->listener_.get(), nullptr);
     for (const char* type : listenedEvents) {
         GError* error = nullptr;
         if (!atspi_event_listener_register(desktop->listener_->listener, type, &error)) {
-            *whyNot = QStringLiteral("no listening for %1: %2")
-                          .arg(QLatin1String(type), QString::fromUtf8(error ? error->message : "?"));
+            *whyNot
+                = QStringLiteral("no listening for %1: %2")
+                      .arg(QLatin1String(type), QString::fromUtf8(error ? error->message : "?"));
             g_clear_error(&error);
             return {};
         }
@@ -166,7 +174,8 @@ QList<Node> Desktop::read(const QString& application) const
     return nodes;
 }
 
-bool Desktop::act(const QString& application, const QString& role, const QString& name, const QString& action)
+bool Desktop::act(
+    const QString& application, const QString& role, const QString& name, const QString& action)
 {
     const AccessiblePtr object = findObject(application, role, name);
     if (!object)

@@ -41,7 +41,8 @@ public:
     QList<Node> read(const QString& application) const;
     // Runs the action of that name (AT-SPI's action interface) on the first object with the
     // role and name; false when there is no such object or action.
-    bool act(const QString& application, const QString& role, const QString& name, const QString& action);
+    bool act(const QString& application, const QString& role, const QString& name,
+        const QString& action);
     // Whether the first object with the role and name is enabled (AT-SPI's sensitive state).
     bool isEnabled(const QString& application, const QString& role, const QString& name) const;
 

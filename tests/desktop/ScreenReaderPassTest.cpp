@@ -32,16 +32,16 @@ const QString windowTitle = QStringLiteral("Pellora Media Converter");
 const QString notStarted = QStringLiteral("Not started.");
 const QString completed = QStringLiteral("Completed successfully.");
 const QString reportCaption = QStringLiteral("Congratulations!!!");
-const QString noPreview =
-    QStringLiteral("No preview available.\n\r\n\rDouble click on media file in list to show the preview.");
+const QString noPreview = QStringLiteral(
+    "No preview available.\n\r\n\rDouble click on media file in list to show the preview.");
 const QString nameChanged = QStringLiteral("object:property-change:accessible-name");
 
 // Roles whose objects only hold others; a screen reader says nothing for them unnamed.
 bool isContainer(const QString& role)
 {
     return role == QLatin1String("application") || role == QLatin1String("filler")
-           || role == QLatin1String("panel") || role == QLatin1String("scroll pane")
-           || role == QLatin1String("viewport");
+        || role == QLatin1String("panel") || role == QLatin1String("scroll pane")
+        || role == QLatin1String("viewport");
 }
 
 // The accessibility bus of this test program's own session: at-spi2-core's launcher keeps its
@@ -49,10 +49,11 @@ bool isContainer(const QString& role)
 bool useRuntimeDir(const QString& folder)
 {
     qDBusRegisterMetaType<QMap<QString, QString>>();
-    QDBusMessage call = QDBusMessage::createMethodCall(
-        QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
-        QStringLiteral("org.freedesktop.DBus"), QStringLiteral("UpdateActivationEnvironment"));
-    call << QVariant::fromValue(QMap<QString, QString>{{QStringLiteral("XDG_RUNTIME_DIR"), folder}});
+    QDBusMessage call = QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.DBus"),
+        QStringLiteral("/org/freedesktop/DBus"), QStringLiteral("org.freedesktop.DBus"),
+        QStringLiteral("UpdateActivationEnvironment"));
+    call << QVariant::fromValue(
+        QMap<QString, QString>{{QStringLiteral("XDG_RUNTIME_DIR"), folder}});
     return QDBusConnection::sessionBus().call(call).type() == QDBusMessage::ReplyMessage;
 }
 
@@ -61,12 +62,13 @@ class VirtualDisplay {
 public:
     VirtualDisplay()
     {
-        server_.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"),
-                                               QStringLiteral("-nolisten"), QStringLiteral("tcp"),
-                                               QStringLiteral("-screen"), QStringLiteral("0"),
-                                               QStringLiteral("1024x768x24")});
-        if (server_.waitForStarted()
-            && waitUntil([&] { return server_.canReadLine() || server_.state() == QProcess::NotRunning; })
+        server_.start(QStringLiteral("Xvfb"),
+            {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"),
+                QStringLiteral("tcp"), QStringLiteral("-screen"), QStringLiteral("0"),
+                QStringLiteral("1024x768x24")});
+        if (server_.waitForStarted() && waitUntil([&] {
+                return server_.canReadLine() || server_.state() == QProcess::NotRunning;
+            })
             && server_.canReadLine())
             name_ = u':' + QString::fromLatin1(server_.readLine().trimmed());
     }
@@ -91,7 +93,7 @@ protected:
         ASSERT_TRUE(home.isValid());
         ASSERT_TRUE(QDir(home.path()).mkpath(QStringLiteral("runtime")));
         QFile::setPermissions(home.filePath(QStringLiteral("runtime")),
-                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+            QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         if (!useRuntimeDir(home.filePath(QStringLiteral("runtime"))))
             GTEST_SKIP() << "no session bus: the test program runs under dbus-run-session";
         QString whyNot;
@@ -114,15 +116,19 @@ protected:
     {
         ASSERT_TRUE(QDir(home.path()).mkpath(QStringLiteral("config/pellora")));
         ASSERT_TRUE(QDir(home.path()).mkpath(QStringLiteral("out")));
-        const QString settings = QStringLiteral(R"({"Software": {"Pellora": {"MediaConverter": {"TargetDir": "%1"}}}})")
+        const QString settings = QStringLiteral(
+            R"({"Software": {"Pellora": {"MediaConverter": {"TargetDir": "%1"}}}})")
                                      .arg(home.filePath(QStringLiteral("out")));
-        ASSERT_TRUE(fixtures::writeFile(home.filePath(QStringLiteral("config/pellora/settings.json")), settings.toUtf8()));
+        ASSERT_TRUE(fixtures::writeFile(
+            home.filePath(QStringLiteral("config/pellora/settings.json")), settings.toUtf8()));
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("DISPLAY"), display);
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
         environment.insert(QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"), QStringLiteral("1"));
-        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
-        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.filePath(QStringLiteral("runtime")));
+        environment.insert(
+            QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
+        environment.insert(
+            QStringLiteral("XDG_RUNTIME_DIR"), home.filePath(QStringLiteral("runtime")));
         program.setProcessEnvironment(environment);
         program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         program.start(QStringLiteral(PELLORA_PROGRAM_DIR "/pellora-media-converter"), files);
@@ -133,7 +139,7 @@ protected:
     {
         const auto& events = desktop->events();
         return std::any_of(events.begin(), events.end(),
-                           [&](const screenreader::Event& event) { return event.name == name; });
+            [&](const screenreader::Event& event) { return event.name == name; });
     }
 
     QTemporaryDir home;
@@ -161,7 +167,7 @@ TEST_F(ScreenReaderPass, ReadsTheWindowAndFollowsTheStatusThroughAConversion)
     std::printf("read: the window as the bus gives it\n");
     for (const screenreader::Node& node : tree)
         std::printf("read: %s%s\n", QString(2 * node.depth, u' ').toUtf8().constData(),
-                    describe(node.role, node.name).toUtf8().constData());
+            describe(node.role, node.name).toUtf8().constData());
     ASSERT_GE(tree.size(), 3);
     EXPECT_EQ(tree[0].role, "application");
     EXPECT_EQ(tree[0].name, application);
@@ -178,32 +184,38 @@ TEST_F(ScreenReaderPass, ReadsTheWindowAndFollowsTheStatusThroughAConversion)
     EXPECT_TRUE(labels.contains(noPreview)) << labels.join(" | ").toStdString();
 
     ASSERT_TRUE(desktop->act(application, "push button", "Start", "Press"));
-    EXPECT_TRUE(waitUntil([&] { return heard(completed); }, 120000)) << "the run's end was not announced";
+    EXPECT_TRUE(waitUntil([&] { return heard(completed); }, 120000))
+        << "the run's end was not announced";
     // The report box: read while it shows, then closed as a user of a screen reader closes it.
-    EXPECT_TRUE(waitUntil([&] { return heard(reportCaption); })) << "the report box was not announced";
+    EXPECT_TRUE(waitUntil([&] { return heard(reportCaption); }))
+        << "the report box was not announced";
     EXPECT_TRUE(waitUntil([&] { return desktop->act(application, "push button", "OK", "Press"); }));
 
-    std::printf("read: the events while the conversion ran (state changes of unnamed parts left out)\n");
+    std::printf(
+        "read: the events while the conversion ran (state changes of unnamed parts left out)\n");
     for (const screenreader::Event& event : desktop->events()) {
         if (event.type.startsWith(QLatin1String("object:state-changed")) && event.name.isEmpty())
             continue;
         std::printf("read: %s from %s%s\n", event.type.toUtf8().constData(),
-                    describe(event.role, event.name).toUtf8().constData(),
-                    event.text.isEmpty() ? "" : (", text \"" + event.text + u'"').toUtf8().constData());
+            describe(event.role, event.name).toUtf8().constData(),
+            event.text.isEmpty() ? "" : (", text \"" + event.text + u'"').toUtf8().constData());
     }
     const auto& events = desktop->events();
-    const auto converting = std::find_if(events.begin(), events.end(), [&](const screenreader::Event& event) {
-        return event.type == nameChanged && event.role == QLatin1String("label")
-               && event.name == QStringLiteral("Converting: ") + clip;
-    });
+    const auto converting
+        = std::find_if(events.begin(), events.end(), [&](const screenreader::Event& event) {
+              return event.type == nameChanged && event.role == QLatin1String("label")
+                  && event.name == QStringLiteral("Converting: ") + clip;
+          });
     EXPECT_NE(converting, events.end()) << "\"Converting: <file>\" was not announced";
     const auto done = std::find_if(converting, events.end(), [&](const screenreader::Event& event) {
-        return event.type == nameChanged && event.role == QLatin1String("label") && event.name == completed;
+        return event.type == nameChanged && event.role == QLatin1String("label")
+            && event.name == completed;
     });
-    EXPECT_NE(done, events.end()) << "\"Completed successfully.\" was not announced after \"Converting\"";
+    EXPECT_NE(done, events.end())
+        << "\"Completed successfully.\" was not announced after \"Converting\"";
     const bool reportShown = std::any_of(done, events.end(), [](const screenreader::Event& event) {
-        return event.type == QLatin1String("object:state-changed:showing") && event.role == QLatin1String("alert")
-               && event.name == reportCaption;
+        return event.type == QLatin1String("object:state-changed:showing")
+            && event.role == QLatin1String("alert") && event.name == reportCaption;
     });
     EXPECT_TRUE(reportShown) << "the report box was not announced";
 }

@@ -23,15 +23,17 @@ protected:
     void storeGeometry(const QString& text)
     {
         const QJsonObject main{{"WindowGeometry", text}};
-        const QJsonObject tree{{"Software", QJsonObject{{"Pellora", QJsonObject{{"MediaConverter", main}}}}}};
+        const QJsonObject tree{
+            {"Software", QJsonObject{{"Pellora", QJsonObject{{"MediaConverter", main}}}}}};
         ASSERT_TRUE(fixtures::writeFile(settingsFile, QJsonDocument(tree).toJson()));
     }
     QString storedGeometry()
     {
         QFile file(settingsFile);
         EXPECT_TRUE(file.open(QIODevice::ReadOnly));
-        return QJsonDocument::fromJson(file.readAll())["Software"]["Pellora"]["MediaConverter"]
-            ["WindowGeometry"].toString();
+        return QJsonDocument::fromJson(
+            file.readAll())["Software"]["Pellora"]["MediaConverter"]["WindowGeometry"]
+            .toString();
     }
     // Where a first start puts the window: its own size, in the middle of the screen.
     QRect firstStartPlace()
@@ -84,8 +86,12 @@ TEST_F(WindowGeometry, APlaceThatShowsNothingOfTheWindowOrIsNoPlaceIsNotUsed)
         WindowsOverSettings windows(programDir, settingsFile);
         const QRect place(windows.window().pos(), windows.window().size());
         if (c.used)
-            EXPECT_EQ(QStringLiteral("%1,%2,%3,%4").arg(place.x()).arg(place.y()).arg(place.width()).arg(place.height()),
-                      c.stored);
+            EXPECT_EQ(QStringLiteral("%1,%2,%3,%4")
+                          .arg(place.x())
+                          .arg(place.y())
+                          .arg(place.width())
+                          .arg(place.height()),
+                c.stored);
         else
             EXPECT_EQ(place, expectedDefault) << c.stored.toStdString();
         EXPECT_TRUE(windows.dialogs.messages.isEmpty()) << c.stored.toStdString();

@@ -1,7 +1,7 @@
 // The batch engine without any window: small scripts stand in for the encoder where a fault
 // or a timing is needed, the real ffmpeg where the output matters.
-#include "EngineTestHelpers.h"
 #include "engine/BatchEngine.h"
+#include "EngineTestHelpers.h"
 #include "engine/EncoderCommandLine.h"
 #include "support/MediaFixtures.h"
 #include "support/RunFixtures.h"
@@ -36,9 +36,8 @@ protected:
         ASSERT_TRUE(QDir().mkpath(targetDir()));
         ASSERT_TRUE(QDir().mkpath(work.filePath("sources")));
         QObject::connect(&engine, &BatchEngine::jobStarted, [this](int job) { started << job; });
-        QObject::connect(&engine, &BatchEngine::jobFinished, [this](int job, JobOutcome outcome) {
-            outcomes[job] = outcome;
-        });
+        QObject::connect(&engine, &BatchEngine::jobFinished,
+            [this](int job, JobOutcome outcome) { outcomes[job] = outcome; });
         QObject::connect(&engine, &BatchEngine::finished, [this] { ended = true; });
     }
 
@@ -78,13 +77,15 @@ protected:
     bool waitForEncoders(const QStringList& names)
     {
         return waitUntil([&] {
-            return std::all_of(names.begin(), names.end(), [&](const QString& name) {
-                return enginetest::processAlive(pidOf(name));
-            });
+            return std::all_of(names.begin(), names.end(),
+                [&](const QString& name) { return enginetest::processAlive(pidOf(name)); });
         });
     }
 
-    bool waitForEnd() { return waitUntil([this] { return ended; }, 120000); }
+    bool waitForEnd()
+    {
+        return waitUntil([this] { return ended; }, 120000);
+    }
 
     QTemporaryDir work;
     BatchEngine engine;
@@ -154,7 +155,8 @@ TEST_F(Batch, PauseStopsTheEncodersUntilResumedAndStopStillEndsThem)
         EXPECT_TRUE(waitUntil([&] {
             const char state = runs::processState(pidOf(name));
             return state != 'T' && state != 0;
-        })) << name.toStdString() << " was not continued";
+        })) << name.toStdString()
+            << " was not continued";
     }
 
     engine.setPaused(true);
@@ -194,8 +196,7 @@ sleep 0.3; printf ok > "$target")");
     engine.start(plan({"a", "crash", "b", "garbage", "c"}, 2));
     ASSERT_TRUE(waitForEnd());
     const QList<std::optional<JobOutcome>> expected{JobOutcome::Converted, JobOutcome::Failed,
-                                                    JobOutcome::Converted, JobOutcome::Failed,
-                                                    JobOutcome::Converted};
+        JobOutcome::Converted, JobOutcome::Failed, JobOutcome::Converted};
     EXPECT_EQ(outcomes, expected);
     EXPECT_TRUE(engine.state().hadErrors);
     EXPECT_EQ(engine.state().errorText, BatchEngine::failedConversionText);
@@ -212,7 +213,8 @@ TEST_F(Batch, AFileThatVanishedIsSkippedAndOneThatCannotStartFails)
     EXPECT_EQ(outcomes[0], JobOutcome::Failed);
     EXPECT_EQ(outcomes[1], JobOutcome::Skipped);
     EXPECT_EQ(started, QList<int>({0})) << "a vanished file does not start";
-    EXPECT_FALSE(QFile::exists(targetDir() + "PelloraMediaConverter.log")) << "nothing ran, nothing logged";
+    EXPECT_FALSE(QFile::exists(targetDir() + "PelloraMediaConverter.log"))
+        << "nothing ran, nothing logged";
 }
 
 TEST_F(Batch, ConcurrentJobsWriteWholeLinesToTheOneLog)
@@ -227,11 +229,12 @@ done; printf ok > "$target")");
     const QByteArray bytes = readAll(targetDir() + "PelloraMediaConverter.log");
     ASSERT_TRUE(bytes.startsWith("\xFF\xFE"));
     EXPECT_EQ(bytes.indexOf("\xFF\xFE", 2), -1) << "one byte-order mark";
-    const QString text = QString::fromUtf16(reinterpret_cast<const char16_t*>(bytes.constData() + 2),
-                                            (bytes.size() - 2) / 2);
+    const QString text = QString::fromUtf16(
+        reinterpret_cast<const char16_t*>(bytes.constData() + 2), (bytes.size() - 2) / 2);
     const QStringList lines = text.split(u'\n', Qt::SkipEmptyParts);
     EXPECT_EQ(lines.size(), 120);
-    static const QRegularExpression whole(QStringLiteral("^(first|second|third) line [0-9]+ begins and ends$"));
+    static const QRegularExpression whole(
+        QStringLiteral("^(first|second|third) line [0-9]+ begins and ends$"));
     for (const QString& line : lines)
         EXPECT_TRUE(whole.match(line).hasMatch()) << line.toStdString();
 }
@@ -258,7 +261,8 @@ TEST_F(Batch, NeverWritesThroughALinkPlantedAtTheTargetOrTheLog)
     ASSERT_TRUE(fixtures::writeFile(victim, "precious"));
     ASSERT_TRUE(QFile::link(victim, targetDir() + "PelloraMediaConverter.log"));
     // The encoder itself plants a link at the target's name once the old target is gone.
-    useScript(R"(ln -s ")" + victim.toUtf8() + R"(" "$WORK/out/$name.out"; printf converted > "$target")");
+    useScript(R"(ln -s ")" + victim.toUtf8()
+        + R"(" "$WORK/out/$name.out"; printf converted > "$target")");
     engine.start(plan({"a"}, 1));
     ASSERT_TRUE(waitForEnd());
     EXPECT_EQ(outcomes[0], JobOutcome::Converted);
@@ -324,12 +328,14 @@ TEST_F(Batch, RealEncoderConvertsTwoFilesAtOnce)
     });
     engine.start(files);
     ASSERT_TRUE(waitForEnd());
-    EXPECT_EQ(outcomes, QList<std::optional<JobOutcome>>({JobOutcome::Converted, JobOutcome::Converted}));
+    EXPECT_EQ(
+        outcomes, QList<std::optional<JobOutcome>>({JobOutcome::Converted, JobOutcome::Converted}));
     EXPECT_EQ(progressed, QSet<int>({0, 1}));
     EXPECT_GE(lastRunPercent, 50);
     for (const QString name : {"one.wav", "two.wav"})
         EXPECT_GT(QFileInfo(targetDir() + name).size(), 1000) << name.toStdString();
-    EXPECT_TRUE(QDir(targetDir()).entryList({".pellora-*"}, QDir::AllEntries | QDir::Hidden).isEmpty())
+    EXPECT_TRUE(
+        QDir(targetDir()).entryList({".pellora-*"}, QDir::AllEntries | QDir::Hidden).isEmpty())
         << "the run's private folder is gone";
 }
 

@@ -31,7 +31,7 @@ TEST(ConversionTargets, ExtensionIsReplacedByTheChosenOne)
     };
     for (const auto& c : cases)
         EXPECT_EQ(targetPathFor("/out/", QString::fromUtf8(c.source), c.extension),
-                  QString::fromUtf8(c.target))
+            QString::fromUtf8(c.target))
             << c.source;
 }
 

@@ -99,81 +99,108 @@ TEST_P(OptionText, MatchesCharacterForCharacter)
 
 const OptionCase optionCases[] = {
     {"worked example 1: quality entries", [](EncoderSettings&) {},
-     " -f  avi -vcodec mpeg4 -qscale 4 -acodec mp2 -ab 192000 "},
+        " -f  avi -vcodec mpeg4 -qscale 4 -acodec mp2 -ab 192000 "},
     {"worked example 2: video copy, audio off",
-     [](EncoderSettings& s) { s.video.copy = true; s.audio.output = false; },
-     " -f  avi -vcodec copy -an "},
+        [](EncoderSettings& s) {
+            s.video.copy = true;
+            s.audio.output = false;
+        },
+        " -f  avi -vcodec copy -an "},
     {"worked example 3: Custom for both streams",
-     [](EncoderSettings& s) { s.video.quality = {3, "Custom"}; s.audio.quality = {1, "Custom"}; },
-     " -f  avi -vcodec mpeg4 -b 1500000 -r 25 -s 640x480 -acodec mp2 -ab 128000 -ar 44100 -ac 2 "},
+        [](EncoderSettings& s) {
+            s.video.quality = {3, "Custom"};
+            s.audio.quality = {1, "Custom"};
+        },
+        " -f  avi -vcodec mpeg4 -b 1500000 -r 25 -s 640x480 -acodec mp2 -ab 128000 -ar 44100 -ac "
+        "2 "},
     {"format without a video section writes no -vn",
-     [](EncoderSettings& s) { s.formatIndex = 1; s.video.output = false; },
-     " -f  mp3 -acodec libmp3lame -ab 128000 "},
+        [](EncoderSettings& s) {
+            s.formatIndex = 1;
+            s.video.output = false;
+        },
+        " -f  mp3 -acodec libmp3lame -ab 128000 "},
     {"format without a video section ignores video copy",
-     [](EncoderSettings& s) { s.formatIndex = 1; s.video.copy = true; },
-     " -f  mp3 -acodec libmp3lame -ab 128000 "},
+        [](EncoderSettings& s) {
+            s.formatIndex = 1;
+            s.video.copy = true;
+        },
+        " -f  mp3 -acodec libmp3lame -ab 128000 "},
     {"video output cleared", [](EncoderSettings& s) { s.video.output = false; },
-     " -f  avi -vn -acodec mp2 -ab 192000 "},
+        " -f  avi -vn -acodec mp2 -ab 192000 "},
     {"video copy while video output cleared gives -vn",
-     [](EncoderSettings& s) { s.video.output = false; s.video.copy = true; },
-     " -f  avi -vn -acodec mp2 -ab 192000 "},
+        [](EncoderSettings& s) {
+            s.video.output = false;
+            s.video.copy = true;
+        },
+        " -f  avi -vn -acodec mp2 -ab 192000 "},
     {"audio copy", [](EncoderSettings& s) { s.audio.copy = true; },
-     " -f  avi -vcodec mpeg4 -qscale 4 -acodec copy "},
+        " -f  avi -vcodec mpeg4 -qscale 4 -acodec copy "},
     {"no video codec selected", [](EncoderSettings& s) { s.video.codecIndex = -1; },
-     " -f  avi -acodec mp2 -ab 192000 "},
+        " -f  avi -acodec mp2 -ab 192000 "},
     {"video codec position past the section", [](EncoderSettings& s) { s.video.codecIndex = 4; },
-     " -f  avi -acodec mp2 -ab 192000 "},
+        " -f  avi -acodec mp2 -ab 192000 "},
     {"codec without quality entries: Custom at position 0",
-     [](EncoderSettings& s) { s.video.codecIndex = 1; s.video.quality = {0, "Custom"}; },
-     " -f  avi -vcodec msmpeg4 -b 1500000 -r 25 -s 640x480 -acodec mp2 -ab 192000 "},
+        [](EncoderSettings& s) {
+            s.video.codecIndex = 1;
+            s.video.quality = {0, "Custom"};
+        },
+        " -f  avi -vcodec msmpeg4 -b 1500000 -r 25 -s 640x480 -acodec mp2 -ab 192000 "},
     {"position past the qualities with another text writes only the codec",
-     [](EncoderSettings& s) { s.video.quality = {3, "custom"}; },
-     " -f  avi -vcodec mpeg4 -acodec mp2 -ab 192000 "},
+        [](EncoderSettings& s) {
+            s.video.quality = {3, "custom"};
+        },
+        " -f  avi -vcodec mpeg4 -acodec mp2 -ab 192000 "},
     {"a catalogue quality named Custom gives its command",
-     [](EncoderSettings& s) { s.video.quality = {1, "Custom"}; },
-     " -f  avi -vcodec mpeg4 -qscale 2 -acodec mp2 -ab 192000 "},
+        [](EncoderSettings& s) {
+            s.video.quality = {1, "Custom"};
+        },
+        " -f  avi -vcodec mpeg4 -qscale 2 -acodec mp2 -ab 192000 "},
     {"no quality selected writes only the codec",
-     [](EncoderSettings& s) { s.video.quality = {-1, ""}; },
-     " -f  avi -vcodec mpeg4 -acodec mp2 -ab 192000 "},
+        [](EncoderSettings& s) {
+            s.video.quality = {-1, ""};
+        },
+        " -f  avi -vcodec mpeg4 -acodec mp2 -ab 192000 "},
     {"codec without tag gives its quality command alone",
-     [](EncoderSettings& s) { s.video.codecIndex = 2; },
-     " -f  avi -qscale 5 -acodec mp2 -ab 192000 "},
+        [](EncoderSettings& s) { s.video.codecIndex = 2; },
+        " -f  avi -qscale 5 -acodec mp2 -ab 192000 "},
     {"quality without command gives the codec alone",
-     [](EncoderSettings& s) { s.video.codecIndex = 3; },
-     " -f  avi -vcodec h263 -acodec mp2 -ab 192000 "},
+        [](EncoderSettings& s) { s.video.codecIndex = 3; },
+        " -f  avi -vcodec h263 -acodec mp2 -ab 192000 "},
     {"a command of several options is inserted as one piece",
-     [](EncoderSettings& s) { s.video.quality = {2, "Fast"}; },
-     " -f  avi -vcodec mpeg4 -qscale 8 -g 12 -acodec mp2 -ab 192000 "},
+        [](EncoderSettings& s) {
+            s.video.quality = {2, "Fast"};
+        },
+        " -f  avi -vcodec mpeg4 -qscale 8 -g 12 -acodec mp2 -ab 192000 "},
     {"bit rates in bit/s; Default frame rate writes no -r; aspect",
-     [](EncoderSettings& s) {
-         s.video.quality = {3, "Custom"};
-         s.audio.quality = {1, "Custom"};
-         s.customVideo = {200, {0, "Default"}, {2, "1280x720"}, {2, "16:9"}};
-         s.customAudio = {64, {0, "Original"}, {0, "Original"}};
-     },
-     " -f  avi -vcodec mpeg4 -b 200000 -s 1280x720 -aspect 16:9 -acodec mp2 -ab 64000 "},
+        [](EncoderSettings& s) {
+            s.video.quality = {3, "Custom"};
+            s.audio.quality = {1, "Custom"};
+            s.customVideo = {200, {0, "Default"}, {2, "1280x720"}, {2, "16:9"}};
+            s.customAudio = {64, {0, "Original"}, {0, "Original"}};
+        },
+        " -f  avi -vcodec mpeg4 -b 200000 -s 1280x720 -aspect 16:9 -acodec mp2 -ab 64000 "},
     {"custom selections missing write only the bit rates",
-     [](EncoderSettings& s) {
-         s.video.quality = {3, "Custom"};
-         s.audio.quality = {1, "Custom"};
-         s.customVideo = {10, {}, {}, {}};
-         s.customAudio = {32, {}, {}};
-     },
-     " -f  avi -vcodec mpeg4 -b 10000 -acodec mp2 -ab 32000 "},
+        [](EncoderSettings& s) {
+            s.video.quality = {3, "Custom"};
+            s.audio.quality = {1, "Custom"};
+            s.customVideo = {10, {}, {}, {}};
+            s.customAudio = {32, {}, {}};
+        },
+        " -f  avi -vcodec mpeg4 -b 10000 -acodec mp2 -ab 32000 "},
     {"sections in the order they stand, names compared lower-cased",
-     [](EncoderSettings& s) { s.formatIndex = 2; },
-     " -f  ogg -acodec libvorbis -q:a 4 -vcodec libtheora -q:v 6 "},
+        [](EncoderSettings& s) { s.formatIndex = 2; },
+        " -f  ogg -acodec libvorbis -q:a 4 -vcodec libtheora -q:v 6 "},
     {"format without tag: -f followed by the stream options",
-     [](EncoderSettings& s) { s.formatIndex = 3; },
-     " -f  -vcodec mpeg4 -qscale 4 "},
+        [](EncoderSettings& s) { s.formatIndex = 3; }, " -f  -vcodec mpeg4 -qscale 4 "},
     {"a repeated section gives options once per occurrence",
-     [](EncoderSettings& s) { s.formatIndex = 4; },
-     " -f  matroska -acodec aac -b:a 96k -acodec flac -compression_level 5 "},
-    {"a repeated section with audio off", [](EncoderSettings& s) {
-         s.formatIndex = 4;
-         s.audio.output = false;
-     },
-     " -f  matroska -an -an "},
+        [](EncoderSettings& s) { s.formatIndex = 4; },
+        " -f  matroska -acodec aac -b:a 96k -acodec flac -compression_level 5 "},
+    {"a repeated section with audio off",
+        [](EncoderSettings& s) {
+            s.formatIndex = 4;
+            s.audio.output = false;
+        },
+        " -f  matroska -an -an "},
     {"no format selected", [](EncoderSettings& s) { s.formatIndex = -1; }, " -f  "},
     {"format position past the catalogue", [](EncoderSettings& s) { s.formatIndex = 5; }, " -f  "},
 };
@@ -211,16 +238,19 @@ TEST(CommandLine, WorkedExamplesCharacterForCharacter)
         const char* line;
     } examples[] = {
         {" -f  avi -vcodec mpeg4 -qscale 4 -acodec mp2 -ab 192000 ",
-         R"(/opt/pellora/Engine.dll -i "/home/ann/Clips/holiday.mov"  -f  avi -vcodec mpeg4 -qscale 4 -acodec mp2 -ab 192000  "/home/ann/Out/holiday.avi")"},
+            R"(/opt/pellora/Engine.dll -i "/home/ann/Clips/holiday.mov"  -f  avi -vcodec mpeg4 -qscale 4 -acodec mp2 -ab 192000  "/home/ann/Out/holiday.avi")"},
         {" -f  avi -vcodec copy -an ",
-         R"(/opt/pellora/Engine.dll -i "/home/ann/Clips/holiday.mov"  -f  avi -vcodec copy -an  "/home/ann/Out/holiday.avi")"},
-        {" -f  avi -vcodec mpeg4 -b 1500000 -r 25 -s 640x480 -acodec mp2 -ab 128000 -ar 44100 -ac 2 ",
-         R"(/opt/pellora/Engine.dll -i "/home/ann/Clips/holiday.mov"  -f  avi -vcodec mpeg4 -b 1500000 -r 25 -s 640x480 -acodec mp2 -ab 128000 -ar 44100 -ac 2  "/home/ann/Out/holiday.avi")"},
+            R"(/opt/pellora/Engine.dll -i "/home/ann/Clips/holiday.mov"  -f  avi -vcodec copy -an  "/home/ann/Out/holiday.avi")"},
+        {" -f  avi -vcodec mpeg4 -b 1500000 -r 25 -s 640x480 -acodec mp2 -ab 128000 -ar 44100 -ac "
+         "2 ",
+            R"(/opt/pellora/Engine.dll -i "/home/ann/Clips/holiday.mov"  -f  avi -vcodec mpeg4 -b 1500000 -r 25 -s 640x480 -acodec mp2 -ab 128000 -ar 44100 -ac 2  "/home/ann/Out/holiday.avi")"},
         // Nothing usable in the catalogue: three spaces between -f and the target's quote.
-        {" -f  ", R"(/opt/pellora/Engine.dll -i "/home/ann/Clips/holiday.mov"  -f   "/home/ann/Out/holiday.avi")"},
+        {" -f  ",
+            R"(/opt/pellora/Engine.dll -i "/home/ann/Clips/holiday.mov"  -f   "/home/ann/Out/holiday.avi")"},
     };
     for (const auto& example : examples)
-        EXPECT_EQ(buildEncoderCommandLine(programDir, source, target, example.options), example.line);
+        EXPECT_EQ(
+            buildEncoderCommandLine(programDir, source, target, example.options), example.line);
 }
 
 TEST(CommandLine, InvocationKeepsPathsWholeAndSplitsOptions)
@@ -231,13 +261,13 @@ TEST(CommandLine, InvocationKeepsPathsWholeAndSplitsOptions)
         spacedDir, oddSource, target, " -f  avi -vcodec mpeg4 -qscale 8 -g 12  -an ");
     EXPECT_EQ(invocation.program, "/opt/My Programs/pellora/Engine.dll");
     EXPECT_EQ(invocation.arguments,
-              QStringList({"-i", oddSource, "-f", "avi", "-vcodec", "mpeg4", "-qscale", "8",
-                           "-g", "12", "-an", target}));
+        QStringList({"-i", oddSource, "-f", "avi", "-vcodec", "mpeg4", "-qscale", "8", "-g", "12",
+            "-an", target}));
 
     // Without a usable format the target becomes the argument after -f, as on the one-line
     // form, and the encoder fails.
     EXPECT_EQ(buildEncoderInvocation(programDir, source, target, " -f  ").arguments,
-              QStringList({"-i", source, "-f", target}));
+        QStringList({"-i", source, "-f", target}));
 }
 
 TEST(CommandLine, OptionTextSplitsLikeTheEncoderCommandLine)

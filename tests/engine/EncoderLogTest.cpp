@@ -1,5 +1,5 @@
-#include "EngineTestHelpers.h"
 #include "engine/EncoderLog.h"
+#include "EngineTestHelpers.h"
 #include "support/MediaFixtures.h"
 
 #include <QDir>
@@ -79,8 +79,8 @@ TEST_F(LogFile, ReadOnlyFolderDropsText)
             EXPECT_FALSE(log.isOpen());
         }
     }
-    QFile::setPermissions(readOnly, QFileDevice::ReadOwner | QFileDevice::WriteOwner
-                                        | QFileDevice::ExeOwner);
+    QFile::setPermissions(
+        readOnly, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
 
 } // namespace

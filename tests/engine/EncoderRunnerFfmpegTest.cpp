@@ -56,8 +56,8 @@ protected:
 
     EncoderInvocation invocationFor(const QString& source, const QString& target) const
     {
-        return buildEncoderInvocation(programDir, source, target,
-                                      buildEncoderArguments(catalogue, settings));
+        return buildEncoderInvocation(
+            programDir, source, target, buildEncoderArguments(catalogue, settings));
     }
 
     // Runs one job and moves the bars the way the main window does.
@@ -66,8 +66,8 @@ protected:
         return runner.runEncoder(invocation, state, [this](const QString& text) {
             if (onPiece)
                 onPiece(text);
-            const ProgressUpdate update = parseProgress(text, state.curSeconds, state.totalSeconds,
-                                                        state.doneSeconds);
+            const ProgressUpdate update
+                = parseProgress(text, state.curSeconds, state.totalSeconds, state.doneSeconds);
             if (update.current)
                 currentBar = shownBarPosition(*update.current);
             if (update.overall)
@@ -133,7 +133,7 @@ TEST_F(FfmpegRunner, StopEndsTheEncoderAndSucceeds)
 {
     EncoderInvocation invocation = invocationFor(sourcePath(), state.targetDir + "stopped.avi");
     invocation.arguments.prepend("-re"); // read at the clip's own pace, so that it lasts
-    bool pressed = false; // one press, at the first progress report
+    bool pressed = false;                // one press, at the first progress report
     onPiece = [&](const QString& text) {
         if (!pressed && text.contains("time=")) {
             pressed = true;

@@ -74,7 +74,7 @@ void PrintTo(const LogCase& c, std::ostream* os)
     *os << c.name;
 }
 
-class ScriptLog : public ScriptRunner, public ::testing::WithParamInterface<LogCase> {};
+class ScriptLog : public ScriptRunner, public ::testing::WithParamInterface<LogCase> { };
 
 TEST_P(ScriptLog, LogHoldsTheDecodedFixedText)
 {
@@ -88,19 +88,19 @@ TEST_P(ScriptLog, LogHoldsTheDecodedFixedText)
 // The pauses make the two halves arrive as separate reads.
 const LogCase logCases[] = {
     {"bare carriage returns become line ends",
-     R"(printf 'frame=1 time=1.00 bitrate=x\rframe=2 time=2.00 bitrate=y\r'; printf 'last words\n')",
-     "frame=1 time=1.00 bitrate=x\r\nframe=2 time=2.00 bitrate=y\r\nlast words\n"},
+        R"(printf 'frame=1 time=1.00 bitrate=x\rframe=2 time=2.00 bitrate=y\r'; printf 'last words\n')",
+        "frame=1 time=1.00 bitrate=x\r\nframe=2 time=2.00 bitrate=y\r\nlast words\n"},
     {"carriage return ending one piece and line feed starting the next",
-     R"(printf 'a\r'; sleep 0.5; printf '\nb')", "a\r\n\nb"},
+        R"(printf 'a\r'; sleep 0.5; printf '\nb')", "a\r\n\nb"},
     {"text after a NUL byte in the same piece is lost",
-     R"(printf 'abc\000def'; sleep 0.5; printf 'ghi\n')", "abcghi\n"},
+        R"(printf 'abc\000def'; sleep 0.5; printf 'ghi\n')", "abcghi\n"},
     {"a character split between two pieces is kept",
-     R"(printf 'caf\303'; sleep 0.5; printf '\251 \344\270'; sleep 0.5; printf '\255\n')",
-     "caf\u00e9 \u4e2d\n"},
+        R"(printf 'caf\303'; sleep 0.5; printf '\251 \344\270'; sleep 0.5; printf '\255\n')",
+        "caf\u00e9 \u4e2d\n"},
     {"standard error arrives in the same stream", R"(echo out; echo err >&2; echo out2)",
-     "out\nerr\nout2\n"},
+        "out\nerr\nout2\n"},
     {"errors written with status 0 still succeed", R"(echo 'Error: something odd' >&2; exit 0)",
-     "Error: something odd\n"},
+        "Error: something odd\n"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Output, ScriptLog, ::testing::ValuesIn(logCases));
@@ -143,26 +143,32 @@ TEST_F(ScriptRunner, StandardInputStaysOpenAndReceivesNothing)
 TEST_F(ScriptRunner, ArgumentsReachTheEncoderWhole)
 {
     const QString argvFile = dir.filePath("argv");
-    const QByteArray script = "for a in \"$@\"; do printf '%s\\0' \"$a\"; done > '"
-                              + argvFile.toUtf8() + "'";
+    const QByteArray script
+        = "for a in \"$@\"; do printf '%s\\0' \"$a\"; done > '" + argvFile.toUtf8() + "'";
     const QStringList oddNames = {
-        "with space.mov", "double \"quoted\".mov", "$(touch pwned).mov", "`touch pwned`.mov",
-        "-leading-dash.mov", QString::fromUtf8("na\u00efve \u6771\u4eac.mov"),
-        "new\nline.mov", "two  spaces\tand tab.mov", "single'quote;&|<>.mov",
+        "with space.mov",
+        "double \"quoted\".mov",
+        "$(touch pwned).mov",
+        "`touch pwned`.mov",
+        "-leading-dash.mov",
+        QString::fromUtf8("na\u00efve \u6771\u4eac.mov"),
+        "new\nline.mov",
+        "two  spaces\tand tab.mov",
+        "single'quote;&|<>.mov",
     };
     for (const QString& name : oddNames) {
         const QString source = "/home/ann/Clips/" + name;
         const QString target = state.targetDir + name + ".avi";
-        const EncoderInvocation invocation =
-            buildEncoderInvocation(programDir(), source, target, " -f  avi -qscale 8 -g 12 ");
+        const EncoderInvocation invocation
+            = buildEncoderInvocation(programDir(), source, target, " -f  avi -qscale 8 -g 12 ");
         enginetest::writeScriptEncoder(programDir(), script);
         ASSERT_TRUE(runner.runEncoder(invocation, state, {}));
         const QList<QByteArray> received = readAll(argvFile).split('\0');
         QStringList arguments;
         for (qsizetype i = 0; i + 1 < received.size(); ++i)
             arguments += QString::fromUtf8(received[i]);
-        EXPECT_EQ(arguments, QStringList({"-i", source, "-f", "avi", "-qscale", "8", "-g", "12",
-                                          target}));
+        EXPECT_EQ(arguments,
+            QStringList({"-i", source, "-f", "avi", "-qscale", "8", "-g", "12", target}));
     }
     EXPECT_FALSE(QFile::exists(dir.filePath("pwned")));
     EXPECT_FALSE(QFile::exists(QDir::current().filePath("pwned")));
@@ -177,8 +183,7 @@ TEST_F(ScriptRunner, StopEndsTheWholeGroupAndCountsAsSuccess)
             QTimer::singleShot(0, [this] { state.requestStop(); });
     };
     const bool result = run("sleep 1000 & echo $! > '" + dir.filePath("helper").toUtf8()
-                            + "'; echo $$ > '" + dir.filePath("leader").toUtf8()
-                            + "'; echo ready; wait");
+        + "'; echo $$ > '" + dir.filePath("leader").toUtf8() + "'; echo ready; wait");
     EXPECT_TRUE(result);
     EXPECT_TRUE(state.stopRequested);
     EXPECT_TRUE(state.stopIssued);
@@ -233,7 +238,7 @@ TEST_F(ScriptRunner, AbortEndsTheJobAtOnce)
             QTimer::singleShot(0, [this] { runner.abortJob(); });
     };
     EXPECT_FALSE(run("echo $$ > '" + dir.filePath("leader").toUtf8()
-                     + "'; echo ready; while :; do sleep 1; done"));
+        + "'; echo ready; while :; do sleep 1; done"));
     EXPECT_TRUE(runner.wasAborted());
     EXPECT_FALSE(runner.isRunning());
     EXPECT_FALSE(enginetest::processAlive(pidFrom("leader")));
@@ -253,7 +258,7 @@ TEST_F(ScriptRunner, ApplicationQuittingMidJobEndsTheEncoder)
             QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
     };
     EXPECT_FALSE(run("echo $$ > '" + dir.filePath("leader").toUtf8()
-                     + "'; echo ready; while :; do sleep 1; done"));
+        + "'; echo ready; while :; do sleep 1; done"));
     EXPECT_TRUE(runner.wasAborted());
     EXPECT_FALSE(enginetest::processAlive(pidFrom("leader")));
 

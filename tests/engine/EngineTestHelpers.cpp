@@ -28,8 +28,8 @@ QString writeScriptEncoder(const QString& programDir, const QByteArray& body)
     const QString path = programDir + QStringLiteral("Engine.dll");
     if (!fixtures::writeFile(path, "#!/bin/sh\n" + body + '\n'))
         return {};
-    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner
-                                    | QFileDevice::ExeOwner);
+    QFile::setPermissions(
+        path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     return path;
 }
 

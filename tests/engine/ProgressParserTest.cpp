@@ -23,13 +23,13 @@ void PrintTo(const ProgressCase& c, std::ostream* os)
     *os << c.name;
 }
 
-class Progress : public ::testing::TestWithParam<ProgressCase> {};
+class Progress : public ::testing::TestWithParam<ProgressCase> { };
 
 TEST_P(Progress, SetsTheBarsItShould)
 {
     const ProgressCase& c = GetParam();
-    const ProgressUpdate update =
-        parseProgress(QString::fromUtf8(c.chunk), c.curSeconds, c.totalSeconds, c.doneSeconds);
+    const ProgressUpdate update
+        = parseProgress(QString::fromUtf8(c.chunk), c.curSeconds, c.totalSeconds, c.doneSeconds);
     EXPECT_EQ(update.current, c.current);
     EXPECT_EQ(update.overall, c.overall);
 }
@@ -37,8 +37,8 @@ TEST_P(Progress, SetsTheBarsItShould)
 constexpr auto none = std::nullopt;
 
 const ProgressCase progressCases[] = {
-    {"decimal seconds", "frame=  250 fps=50 q=4.0 size=512kB time=10.00 bitrate=419.4kbits/s\r",
-     40, 100, 20, 25, 30},
+    {"decimal seconds", "frame=  250 fps=50 q=4.0 size=512kB time=10.00 bitrate=419.4kbits/s\r", 40,
+        100, 20, 25, 30},
     {"cut toward zero, never rounded up", "time=39.99 bitrate=1", 40, 40, 0, 99, 99},
     {"past the probed length: a value for a full bar", "time=41.20 bitrate=1", 40, 40, 0, 103, 103},
     {"clock form of current encoders", "size=1kB time=00:00:10.00 bitrate=1", 40, 100, 20, 25, 30},
@@ -49,15 +49,16 @@ const ProgressCase progressCases[] = {
     {"a run of length 0 moves no bar", "time=10.00 x", 40, 0, 0, none, none},
     {"no blank after the number: ignored", "frame=1 time=10.00", 40, 40, 0, none, none},
     {"no blank after a clock position: ignored", "time=00:00:10.00", 40, 40, 0, none, none},
-    {"only the first report counts",
-     "time=10.00 bitrate=1\rtime=30.00 bitrate=1\r", 40, 40, 0, 25, 25},
-    {"a first report that cannot be read hides later ones",
-     "time=N/A x\rtime=30.00 x\r", 40, 40, 0, none, none},
+    {"only the first report counts", "time=10.00 bitrate=1\rtime=30.00 bitrate=1\r", 40, 40, 0, 25,
+        25},
+    {"a first report that cannot be read hides later ones", "time=N/A x\rtime=30.00 x\r", 40, 40, 0,
+        none, none},
     {"the marker is case-sensitive", "TIME=10.00 x", 40, 40, 0, none, none},
     {"decimal comma is not a number", "time=3,5 x", 40, 40, 0, none, none},
     {"exponent form", "time=1e1 x", 40, 40, 0, 25, 25},
     {"malformed clock", "time=00:61:00.00 x", 40, 40, 0, none, none},
-    {"a line end right after the number is no blank", "time=10.00\r\nframe= 2 x", 40, 40, 0, none, none},
+    {"a line end right after the number is no blank", "time=10.00\r\nframe= 2 x", 40, 40, 0, none,
+        none},
     {"current beyond what a bar takes stops both bars", "time=1000 x", 1, 1000, 0, none, none},
     {"the overall bar alone beyond what a bar takes", "time=1 x", 1, 0.001f, 0, 100, none},
     {"a negative current refuses both", "time=-2 x", 1, 1, 0, none, none},
@@ -82,8 +83,8 @@ TEST(ProgressInLocale, DecimalCommaLocaleStillReadsThePoint)
     const QLocale previous;
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     const std::string previousNumeric = std::setlocale(LC_NUMERIC, nullptr);
-    const bool cLocaleSwitched = std::setlocale(LC_NUMERIC, "de_DE.UTF-8")
-                                 || std::setlocale(LC_NUMERIC, "de_DE");
+    const bool cLocaleSwitched
+        = std::setlocale(LC_NUMERIC, "de_DE.UTF-8") || std::setlocale(LC_NUMERIC, "de_DE");
 
     const ProgressUpdate update = parseProgress(u"time=12.50 bitrate=1", 25, 50, 0);
     const ProgressUpdate comma = parseProgress(u"time=12,50 bitrate=1", 25, 50, 0);
@@ -103,11 +104,21 @@ TEST(Duration, ReadsHoursMinutesSeconds)
         const char* text;
         std::optional<float> seconds;
     } cases[] = {
-        {"01:02:03", 3723.f}, {"23:59:59", 86399.f}, {"00:00:00", 0.f}, {"1:2:3", 3723.f},
-        {"24:00:00", std::nullopt}, {"00:60:00", std::nullopt}, {"00:00:60", std::nullopt},
-        {"100:00:00", std::nullopt}, {"", std::nullopt}, {"01:02", std::nullopt},
-        {"01:02:03.5", std::nullopt}, {"-1:00:00", std::nullopt}, {" 01:02:03", std::nullopt},
-        {"01:02:03\n", std::nullopt}, {"ab:cd:ef", std::nullopt},
+        {"01:02:03", 3723.f},
+        {"23:59:59", 86399.f},
+        {"00:00:00", 0.f},
+        {"1:2:3", 3723.f},
+        {"24:00:00", std::nullopt},
+        {"00:60:00", std::nullopt},
+        {"00:00:60", std::nullopt},
+        {"100:00:00", std::nullopt},
+        {"", std::nullopt},
+        {"01:02", std::nullopt},
+        {"01:02:03.5", std::nullopt},
+        {"-1:00:00", std::nullopt},
+        {" 01:02:03", std::nullopt},
+        {"01:02:03\n", std::nullopt},
+        {"ab:cd:ef", std::nullopt},
     };
     for (const auto& c : cases)
         EXPECT_EQ(durationToSeconds(c.text), c.seconds) << '"' << c.text << '"';

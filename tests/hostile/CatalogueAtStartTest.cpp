@@ -26,24 +26,24 @@ QStringList entries(const QComboBox* combo)
 // A small well-formed catalogue whose format names hold non-ASCII letters.
 QString plainCatalogue(const QString& declaration)
 {
-    return declaration + QStringLiteral("<presets><a name=\"Qualité\" tag=\"avi\"/>"
-                                        "<b name=\"Größe\" tag=\"mkv\"/></presets>");
+    return declaration
+        + QStringLiteral("<presets><a name=\"Qualité\" tag=\"avi\"/>"
+                         "<b name=\"Größe\" tag=\"mkv\"/></presets>");
 }
 const QStringList plainFormats{QStringLiteral("Qualité"), QStringLiteral("Größe")};
 
 QByteArray encoded(QStringConverter::Encoding encoding, const QString& text, bool withBom)
 {
-    QStringEncoder encoder(encoding, withBom ? QStringConverter::Flag::WriteBom
-                                             : QStringConverter::Flag::Default);
+    QStringEncoder encoder(
+        encoding, withBom ? QStringConverter::Flag::WriteBom : QStringConverter::Flag::Default);
     return encoder.encode(text);
 }
-
 
 // Quadratic blow-up: one big entity referred to many times, no nesting at all.
 QByteArray quadraticBlowup()
 {
     QByteArray xml = "<?xml version=\"1.0\"?>\n<!DOCTYPE presets [<!ENTITY a \""
-                     + QByteArray(100000, 'a') + "\">]>\n<presets><f name=\"";
+        + QByteArray(100000, 'a') + "\">]>\n<presets><f name=\"";
     xml += QByteArray("&a;").repeated(20000);
     return xml + "\"/></presets>";
 }
@@ -51,14 +51,14 @@ QByteArray quadraticBlowup()
 QByteArray deepNesting()
 {
     return "<presets><f name=\"Top\"/>" + QByteArray("<a>").repeated(200000)
-           + QByteArray("</a>").repeated(200000) + "</presets>";
+        + QByteArray("</a>").repeated(200000) + "</presets>";
 }
 
 // A valid catalogue padded with a comment to 50 MB.
 QByteArray fiftyMegabytes()
 {
-    return "<presets><f name=\"Padded\"/><!--" + QByteArray(50 * 1024 * 1024, '-').replace(0, 2, "xx")
-           + "xx--></presets>";
+    return "<presets><f name=\"Padded\"/><!--"
+        + QByteArray(50 * 1024 * 1024, '-').replace(0, 2, "xx") + "xx--></presets>";
 }
 
 struct CatalogueCase {
@@ -73,80 +73,84 @@ void PrintTo(const CatalogueCase& catalogueCase, std::ostream* out)
 }
 
 const CatalogueCase catalogueCases[] = {
-    {"billion_laughs", [](const QString&) { return billionLaughs("<f name=\"&l11;\"/><g name=\"After\"/>"); }, {}},
+    {"billion_laughs",
+        [](const QString&) { return billionLaughs("<f name=\"&l11;\"/><g name=\"After\"/>"); }, {}},
     {"quadratic_blowup", [](const QString&) { return quadraticBlowup(); }, {}},
     {"deep_nesting", [](const QString&) { return deepNesting(); }, {}},
     {"fifty_megabytes", [](const QString&) { return fiftyMegabytes(); }, {}},
     {"external_general_entity",
-     [](const QString& folder) {
-         return "<?xml version='1.0'?><!DOCTYPE presets [<!ENTITY x SYSTEM 'file://"
+        [](const QString& folder) {
+            return "<?xml version='1.0'?><!DOCTYPE presets [<!ENTITY x SYSTEM 'file://"
                 + folder.toUtf8() + "secret.txt'>]><presets><a name='&x;'/><b name='B'/></presets>";
-     },
-     {}},
+        },
+        {}},
     {"external_parameter_entity",
-     [](const QString& folder) {
-         return "<?xml version='1.0'?><!DOCTYPE presets [<!ENTITY % p SYSTEM 'file://"
+        [](const QString& folder) {
+            return "<?xml version='1.0'?><!DOCTYPE presets [<!ENTITY % p SYSTEM 'file://"
                 + folder.toUtf8() + "secret.dtd'> %p;]><presets><a name='&x;'/></presets>";
-     },
-     {}},
+        },
+        {}},
     // The external subset is never read, so the entity stays unknown and expands to nothing.
     {"external_dtd",
-     [](const QString& folder) {
-         return "<?xml version='1.0'?><!DOCTYPE presets SYSTEM 'file://" + folder.toUtf8()
+        [](const QString& folder) {
+            return "<?xml version='1.0'?><!DOCTYPE presets SYSTEM 'file://" + folder.toUtf8()
                 + "secret.dtd'><presets><a name='&x;'/></presets>";
-     },
-     {""}},
+        },
+        {""}},
     {"xinclude_is_plain_markup",
-     [](const QString& folder) {
-         return "<presets xmlns:xi='http://www.w3.org/2001/XInclude'><xi:include href='file://"
+        [](const QString& folder) {
+            return "<presets xmlns:xi='http://www.w3.org/2001/XInclude'><xi:include href='file://"
                 + folder.toUtf8() + "secret.txt' parse='text' name='Include'/></presets>";
-     },
-     {"Include"}},
+        },
+        {"Include"}},
     {"utf8_with_bom",
-     [](const QString&) { return encoded(QStringConverter::Utf8, plainCatalogue({}), true); },
-     plainFormats},
+        [](const QString&) { return encoded(QStringConverter::Utf8, plainCatalogue({}), true); },
+        plainFormats},
     {"utf16le_with_bom",
-     [](const QString&) {
-         return encoded(QStringConverter::Utf16LE,
-                        plainCatalogue("<?xml version=\"1.0\" encoding=\"UTF-16\"?>"), true);
-     },
-     plainFormats},
+        [](const QString&) {
+            return encoded(QStringConverter::Utf16LE,
+                plainCatalogue("<?xml version=\"1.0\" encoding=\"UTF-16\"?>"), true);
+        },
+        plainFormats},
     {"utf16be_with_bom",
-     [](const QString&) {
-         return encoded(QStringConverter::Utf16BE,
-                        plainCatalogue("<?xml version=\"1.0\" encoding=\"UTF-16\"?>"), true);
-     },
-     plainFormats},
+        [](const QString&) {
+            return encoded(QStringConverter::Utf16BE,
+                plainCatalogue("<?xml version=\"1.0\" encoding=\"UTF-16\"?>"), true);
+        },
+        plainFormats},
     {"iso_8859_1_declared",
-     [](const QString&) {
-         return encoded(QStringConverter::Latin1,
-                        plainCatalogue("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>"), false);
-     },
-     plainFormats},
+        [](const QString&) {
+            return encoded(QStringConverter::Latin1,
+                plainCatalogue("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>"), false);
+        },
+        plainFormats},
     {"unknown_encoding_name",
-     [](const QString&) {
-         return plainCatalogue("<?xml version=\"1.0\" encoding=\"x-pellora-unheard-of\"?>").toUtf8();
-     },
-     {}},
+        [](const QString&) {
+            return plainCatalogue("<?xml version=\"1.0\" encoding=\"x-pellora-unheard-of\"?>")
+                .toUtf8();
+        },
+        {}},
     {"latin1_bytes_declared_utf8",
-     [](const QString&) {
-         return encoded(QStringConverter::Latin1,
-                        plainCatalogue("<?xml version=\"1.0\" encoding=\"UTF-8\"?>"), false);
-     },
-     {}},
+        [](const QString&) {
+            return encoded(QStringConverter::Latin1,
+                plainCatalogue("<?xml version=\"1.0\" encoding=\"UTF-8\"?>"), false);
+        },
+        {}},
     {"nul_byte_inside",
-     [](const QString&) { return QByteArray("<presets><a name='A'/>") + '\0' + "<b name='B'/></presets>"; },
-     {}},
+        [](const QString&) {
+            return QByteArray("<presets><a name='A'/>") + '\0' + "<b name='B'/></presets>";
+        },
+        {}},
 };
 
-class HostileCatalogue : public ::testing::TestWithParam<CatalogueCase> {};
+class HostileCatalogue : public ::testing::TestWithParam<CatalogueCase> { };
 
 TEST_P(HostileCatalogue, StartsWithTheFormatsItCouldReadAndNoMessage)
 {
     HostileProgram program;
     ASSERT_TRUE(fixtures::writeFile(program.programDir() + "secret.txt", secretText.toUtf8()));
-    ASSERT_TRUE(fixtures::writeFile(program.programDir() + "secret.dtd",
-                                    "<!ENTITY x '" + secretText.toUtf8() + "'>"));
+    ASSERT_TRUE(fixtures::writeFile(
+        program.programDir() + "secret.dtd", "<!ENTITY x '" + secretText.toUtf8() + "'>"));
     program.writeCatalogue(GetParam().bytes(program.programDir()));
 
     program.start();
@@ -162,6 +166,6 @@ TEST_P(HostileCatalogue, StartsWithTheFormatsItCouldReadAndNoMessage)
 }
 
 INSTANTIATE_TEST_SUITE_P(AtStart, HostileCatalogue, ::testing::ValuesIn(catalogueCases),
-                         [](const auto& info) { return std::string(info.param.label); });
+    [](const auto& info) { return std::string(info.param.label); });
 
 } // namespace

@@ -22,8 +22,8 @@
 namespace {
 
 const QString successText = QStringLiteral("Conversion has been completed successfully.");
-const QString interruptedText =
-    QStringLiteral("Conversion has been interrupted.\n\rThe target file(s) may be unplayable.");
+const QString interruptedText
+    = QStringLiteral("Conversion has been interrupted.\n\rThe target file(s) may be unplayable.");
 const QString failureText = QStringLiteral(
     "Errors occured during conversion.\n\rPossibly unsupported format or incorrect conversion "
     "settings.\n\rThe failed files are left in list.\n\rSee PelloraMediaConverter.log file in "
@@ -33,7 +33,7 @@ enum class Outcome { Converted, Failed, Stopped };
 
 struct EncoderCase {
     const char* label;
-    QByteArray script;    // runs after the encoder noted its own and a helper's process id
+    QByteArray script; // runs after the encoder noted its own and a helper's process id
     Outcome outcome;
     QStringList logged;   // texts the log holds
     QStringList unlogged; // texts it must not hold
@@ -45,28 +45,33 @@ void PrintTo(const EncoderCase& encoder, std::ostream* out)
 }
 
 const EncoderCase encoderCases[] = {
-    {"crash", "echo before the crash; kill -SEGV $$; sleep 5", Outcome::Failed, {"before the crash\n"}, {}},
+    {"crash", "echo before the crash; kill -SEGV $$; sleep 5", Outcome::Failed,
+        {"before the crash\n"}, {}},
     {"abort", "echo aborting; kill -ABRT $$; sleep 5", Outcome::Failed, {"aborting\n"}, {}},
-    {"terminated_from_outside", "echo going; kill -TERM $$; sleep 5", Outcome::Failed, {"going\n"}, {}},
+    {"terminated_from_outside", "echo going; kill -TERM $$; sleep 5", Outcome::Failed, {"going\n"},
+        {}},
     {"killed_from_outside", "echo going; kill -KILL $$; sleep 5", Outcome::Failed, {"going\n"}, {}},
-    {"exit_status_1_after_writing", "for last; do :; done; echo half > \"$last\"; echo oops; exit 1",
-     Outcome::Failed, {"oops\n"}, {}},
+    {"exit_status_1_after_writing",
+        "for last; do :; done; echo half > \"$last\"; echo oops; exit 1", Outcome::Failed,
+        {"oops\n"}, {}},
     {"exit_status_255", "exit 255", Outcome::Failed, {}, {}},
-    {"hangs_until_stop", "echo ready; while :; do sleep 1; done", Outcome::Stopped, {"ready\n"}, {}},
+    {"hangs_until_stop", "echo ready; while :; do sleep 1; done", Outcome::Stopped, {"ready\n"},
+        {}},
     {"ignores_termination", "trap '' TERM; echo ready; while :; do sleep 1; done", Outcome::Stopped,
-     {"ready\n"}, {}},
+        {"ready\n"}, {}},
     {"closes_its_output_and_hangs", "echo ready; exec >&- 2>&-; while :; do sleep 1; done",
-     Outcome::Stopped, {"ready\n"}, {}},
+        Outcome::Stopped, {"ready\n"}, {}},
     {"flood_of_progress",
-     "i=0; while [ $i -lt 40000 ]; do echo \"frame=$i fps=25 time=00:00:00.$((i % 100)) bitrate=N/A\"; "
-     "i=$((i+1)); done; echo done",
-     Outcome::Converted, {"frame=39999 ", "done\n"}, {}},
+        "i=0; while [ $i -lt 40000 ]; do echo \"frame=$i fps=25 time=00:00:00.$((i % 100)) "
+        "bitrate=N/A\"; "
+        "i=$((i+1)); done; echo done",
+        Outcome::Converted, {"frame=39999 ", "done\n"}, {}},
     {"flood_without_line_ends", "head -c 8000000 /dev/zero | tr '\\0' x; echo; echo done",
-     Outcome::Converted, {QString(8000000, u'x') + "\ndone\n"}, {}},
+        Outcome::Converted, {QString(8000000, u'x') + "\ndone\n"}, {}},
     {"nul_bytes", "printf 'seen\\0hidden\\n'; sleep 0.3; printf 'after\\n'", Outcome::Converted,
-     {"seen", "after\n"}, {"hidden", QString(QChar(0))}},
+        {"seen", "after\n"}, {"hidden", QString(QChar(0))}},
     {"invalid_utf8", "printf 'bad \\377\\376 bytes\\n'", Outcome::Converted,
-     {QStringLiteral("bad \uFFFD\uFFFD bytes\n")}, {}},
+        {QStringLiteral("bad \uFFFD\uFFFD bytes\n")}, {}},
     {"leaves_a_helper_and_exits", "echo bye", Outcome::Converted, {"bye\n"}, {}},
 };
 
@@ -92,13 +97,14 @@ protected:
     HostileProgram program;
 };
 
-class EncoderFault : public OneListedClip, public ::testing::WithParamInterface<EncoderCase> {};
+class EncoderFault : public OneListedClip, public ::testing::WithParamInterface<EncoderCase> { };
 
 TEST_P(EncoderFault, IsReportedLoggedAndLeavesNoProcess)
 {
     const EncoderCase& encoder = GetParam();
-    program.writeEncoderScript("echo $$ > '" + folder.filePath("leader").toUtf8() + "'\nsleep 1000 &\necho $! > '"
-                               + folder.filePath("helper").toUtf8() + "'\n" + encoder.script);
+    program.writeEncoderScript("echo $$ > '" + folder.filePath("leader").toUtf8()
+        + "'\nsleep 1000 &\necho $! > '" + folder.filePath("helper").toUtf8() + "'\n"
+        + encoder.script);
     MainWindowControls window = program.controls();
     QTimer pressStop;
     QObject::connect(&pressStop, &QTimer::timeout, [&] {
@@ -110,15 +116,16 @@ TEST_P(EncoderFault, IsReportedLoggedAndLeavesNoProcess)
 
     program.convert(targets.path());
 
-    const QString report = encoder.outcome == Outcome::Failed    ? failureText
-                           : encoder.outcome == Outcome::Stopped ? successText + interruptedText
-                                                                 : successText;
+    const QString report = encoder.outcome == Outcome::Failed ? failureText
+        : encoder.outcome == Outcome::Stopped                 ? successText + interruptedText
+                                                              : successText;
     EXPECT_EQ(program.messageTexts(), QStringList{report});
     EXPECT_EQ(runs::listedFiles(window.window),
-              encoder.outcome == Outcome::Failed ? QStringList{source} : QStringList{});
+        encoder.outcome == Outcome::Failed ? QStringList{source} : QStringList{});
     const QString log = runs::logText(targets.filePath("PelloraMediaConverter.log"));
     for (const QString& text : encoder.logged)
-        EXPECT_TRUE(log.contains(text)) << text.left(80).toStdString() << " in " << log.left(200).toStdString();
+        EXPECT_TRUE(log.contains(text))
+            << text.left(80).toStdString() << " in " << log.left(200).toStdString();
     for (const QString& text : encoder.unlogged)
         EXPECT_FALSE(log.contains(text)) << text.toStdString();
 
@@ -130,11 +137,12 @@ TEST_P(EncoderFault, IsReportedLoggedAndLeavesNoProcess)
     ASSERT_GT(pidIn("leader"), 0) << "the encoder ran";
     ASSERT_GT(pidIn("helper"), 0);
     EXPECT_TRUE(hostile::processGone(pidIn("leader")));
-    EXPECT_TRUE(hostile::processGone(pidIn("helper"))) << "a helper of the encoder outlived the job";
+    EXPECT_TRUE(hostile::processGone(pidIn("helper")))
+        << "a helper of the encoder outlived the job";
 }
 
 INSTANTIATE_TEST_SUITE_P(Run, EncoderFault, ::testing::ValuesIn(encoderCases),
-                         [](const auto& info) { return std::string(info.param.label); });
+    [](const auto& info) { return std::string(info.param.label); });
 
 // An encoder that cannot be started at all fails every file, and the run still ends idle.
 struct MissingEncoderCase {
@@ -148,7 +156,7 @@ void PrintTo(const MissingEncoderCase& missing, std::ostream* out)
 }
 
 class UnstartableEncoder : public OneListedClip,
-                           public ::testing::WithParamInterface<MissingEncoderCase> {};
+                           public ::testing::WithParamInterface<MissingEncoderCase> { };
 
 TEST_P(UnstartableEncoder, FailsEveryFileAndEndsIdle)
 {
@@ -160,31 +168,30 @@ TEST_P(UnstartableEncoder, FailsEveryFileAndEndsIdle)
     EXPECT_TRUE(program.controls().gbMedia->isEnabled());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Run, UnstartableEncoder,
+INSTANTIATE_TEST_SUITE_P(Run, UnstartableEncoder,
     ::testing::Values(
         MissingEncoderCase{"missing", [](const QString& path) { QFile::remove(path); }},
         MissingEncoderCase{"dangling_link",
-                           [](const QString& path) {
-                               QFile::remove(path);
-                               QFile::link(path + ".gone", path);
-                           }},
+            [](const QString& path) {
+                QFile::remove(path);
+                QFile::link(path + ".gone", path);
+            }},
         MissingEncoderCase{"a_directory",
-                           [](const QString& path) {
-                               QFile::remove(path);
-                               QDir().mkdir(path);
-                           }},
+            [](const QString& path) {
+                QFile::remove(path);
+                QDir().mkdir(path);
+            }},
         MissingEncoderCase{"not_executable",
-                           [](const QString& path) {
-                               QFile::remove(path);
-                               fixtures::writeFile(path, "#!/bin/sh\nexit 0\n");
-                           }},
+            [](const QString& path) {
+                QFile::remove(path);
+                fixtures::writeFile(path, "#!/bin/sh\nexit 0\n");
+            }},
         MissingEncoderCase{"bad_interpreter",
-                           [](const QString& path) {
-                               QFile::remove(path);
-                               fixtures::writeFile(path, "#!/no/such/shell\nexit 0\n");
-                               QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-                           }}),
+            [](const QString& path) {
+                QFile::remove(path);
+                fixtures::writeFile(path, "#!/no/such/shell\nexit 0\n");
+                QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+            }}),
     [](const auto& info) { return std::string(info.param.label); });
 
 } // namespace

@@ -10,9 +10,10 @@
 
 #include <gtest/gtest.h>
 
-HostileProgram::Windows::Windows(const QString& programDir, const QString& settingsFile,
-                                 UserDialogs& dialogs)
-    : store(settingsFile), windows(MainWindowContext{programDir, &dialogs, &store})
+HostileProgram::Windows::Windows(
+    const QString& programDir, const QString& settingsFile, UserDialogs& dialogs)
+    : store(settingsFile)
+    , windows(MainWindowContext{programDir, &dialogs, &store})
 {
     windows.main().show();
 }
@@ -20,7 +21,7 @@ HostileProgram::Windows::Windows(const QString& programDir, const QString& setti
 HostileProgram::HostileProgram()
 {
     QFile::copy(QStringLiteral(PELLORA_SOURCE_DIR "/presets.xml"),
-                programDir() + QStringLiteral("presets.xml"));
+        programDir() + QStringLiteral("presets.xml"));
     QFile::link(QStringLiteral(PELLORA_FFMPEG), programDir() + QStringLiteral("Engine.dll"));
 }
 
@@ -40,8 +41,8 @@ void HostileProgram::writeEncoderScript(const QByteArray& body)
     const QString path = programDir() + QStringLiteral("Engine.dll");
     QFile::remove(path);
     ASSERT_TRUE(fixtures::writeFile(path, "#!/bin/sh\n" + body + '\n'));
-    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner
-                                    | QFileDevice::ExeOwner);
+    QFile::setPermissions(
+        path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
 
 void HostileProgram::writeSettings(const QByteArray& bytes)
@@ -96,7 +97,7 @@ bool processAlive(qint64 pid)
     // The state follows the command name, which is in parentheses and may hold blanks.
     const qsizetype close = stat.lastIndexOf(')');
     return close >= 0 && close + 2 < stat.size() && stat[close + 2] != 'Z'
-           && stat[close + 2] != 'X';
+        && stat[close + 2] != 'X';
 }
 
 bool processGone(qint64 pid)

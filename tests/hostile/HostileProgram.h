@@ -49,7 +49,6 @@ private:
         Windows(const QString& programDir, const QString& settingsFile, UserDialogs& dialogs);
         JsonSettingsStore store;
         ProgramWindows windows; // destroyed before the store
-
     };
 
     QTemporaryDir programDir_;

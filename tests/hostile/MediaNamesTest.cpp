@@ -3,13 +3,12 @@
 // listed name to the encoder whole.
 #include "HostileProgram.h"
 
-#include "ui/MediaGrid.h"
 #include "support/MediaFixtures.h"
+#include "ui/MediaGrid.h"
 
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
-#include <QComboBox>
 #include <QFileInfo>
 #include <QLabel>
 #include <QTemporaryDir>
@@ -53,7 +52,8 @@ protected:
     {
         const QByteArray path = QFile::encodeName(folder.path()) + '/' + name;
         std::error_code error;
-        std::filesystem::copy_file(QFile::encodeName(clip()).toStdString(), path.toStdString(), error);
+        std::filesystem::copy_file(
+            QFile::encodeName(clip()).toStdString(), path.toStdString(), error);
         EXPECT_FALSE(error) << error.message() << " for " << name.toStdString();
         return QFile::decodeName(path);
     }
@@ -82,16 +82,15 @@ QList<QByteArray> awkwardNames()
     QList<QByteArray> names;
     for (char byte = 0x01; byte <= 0x1f; ++byte)
         names << "control " + QByteArray(1, byte) + " byte.mp4";
-    for (const char* name :
-         {"double \"quote\".mp4", "single 'quote'.mp4", "back\\slash.mp4", "dollar $HOME.mp4",
-          "back `tick`.mp4", "star *.mp4", "question ?.mp4", "pipe |.mp4", "semi;colon.mp4",
-          "amper&sand.mp4", "less <than.mp4", "greater> than.mp4", " leading space.mp4",
-          "trailing space.mp4 ", "   .mp4", "two  inner  spaces.mp4", "new\nline.mp4",
-          "carriage\rreturn.mp4", "-i.mp4", "--help.mp4", "%s %n %x.mp4", "~tilde.mp4",
-          "#hash.mp4", "!bang.mp4", "{brace}[bracket](paren).mp4", ".hidden.mp4",
-          "no extension", "many.dots.in.name.mp4", "ends with a dot.", "..mp4",
-          "Überraschung – 映画 – фильм.mp4", "emoji 🎬.mp4", "right-to-left \u202e4pm.exe",
-          "combining e\xcc\x81.mp4", "nbsp\xc2\xa0space.mp4"}) {
+    for (const char* name : {"double \"quote\".mp4", "single 'quote'.mp4", "back\\slash.mp4",
+             "dollar $HOME.mp4", "back `tick`.mp4", "star *.mp4", "question ?.mp4", "pipe |.mp4",
+             "semi;colon.mp4", "amper&sand.mp4", "less <than.mp4", "greater> than.mp4",
+             " leading space.mp4", "trailing space.mp4 ", "   .mp4", "two  inner  spaces.mp4",
+             "new\nline.mp4", "carriage\rreturn.mp4", "-i.mp4", "--help.mp4", "%s %n %x.mp4",
+             "~tilde.mp4", "#hash.mp4", "!bang.mp4", "{brace}[bracket](paren).mp4", ".hidden.mp4",
+             "no extension", "many.dots.in.name.mp4", "ends with a dot.", "..mp4",
+             "Überraschung – 映画 – фильм.mp4", "emoji 🎬.mp4", "right-to-left \u202e4pm.exe",
+             "combining e\xcc\x81.mp4", "nbsp\xc2\xa0space.mp4"}) {
         names << QByteArray(name);
     }
     names << QByteArray(250, 'n') + ".mp4"; // the longest name a file system takes
@@ -113,8 +112,8 @@ TEST_F(MediaNames, AwkwardNamesAreListedExactlyAndReachTheEncoderWhole)
     // and writes its target.
     const QString argvFile = folder.filePath("argv");
     program.writeEncoderScript("for a in \"$@\"; do printf '%s\\0' \"$a\"; done >> '"
-                               + argvFile.toUtf8() + "'; printf '\\0' >> '" + argvFile.toUtf8()
-                               + "'; for last; do :; done; printf converted > \"$last\"");
+        + argvFile.toUtf8() + "'; printf '\\0' >> '" + argvFile.toUtf8()
+        + "'; for last; do :; done; printf converted > \"$last\"");
     program.convert(targets.path());
 
     EXPECT_EQ(program.messageTexts(), QStringList{"Conversion has been completed successfully."});
@@ -138,7 +137,8 @@ TEST_F(MediaNames, AwkwardNamesAreListedExactlyAndReachTheEncoderWhole)
         QString base = QFileInfo(source).fileName();
         if (base.contains(u'.'))
             base.truncate(base.lastIndexOf(u'.'));
-        const QString target = targets.path() + u'/' + base + u'.' + controls().cbExt->currentText();
+        const QString target
+            = targets.path() + u'/' + base + u'.' + controls().cbExt->currentText();
         // The encoder writes under the target's own name in the run's private folder
         // inside the target folder; the file is then renamed into place.
         const QFileInfo written(QFile::decodeName(jobs[job].last()));
@@ -153,8 +153,9 @@ TEST_F(MediaNames, AwkwardNamesAreListedExactlyAndReachTheEncoderWhole)
 // replacement characters, which name no file, and the file is refused by that name.
 TEST_F(MediaNames, NamesThatAreNotUtf8AreListedOnlyWhenTheyRoundTrip)
 {
-    for (const QByteArray& name : {QByteArray("latin1 caf\xe9.mp4"), QByteArray("bare \xff\xfe.mp4"),
-                                   QByteArray("cut \xe6\x98.mp4"), QByteArray("overlong \xc0\xaf.mp4")}) {
+    for (const QByteArray& name :
+        {QByteArray("latin1 caf\xe9.mp4"), QByteArray("bare \xff\xfe.mp4"),
+            QByteArray("cut \xe6\x98.mp4"), QByteArray("overlong \xc0\xaf.mp4")}) {
         SCOPED_TRACE(name.toHex().toStdString());
         program.dialogs.messages.clear();
         controls().sgMedia->clearList();
@@ -198,55 +199,58 @@ QString copied(const QString& from, const QString& to)
 
 const FileCase fileCases[] = {
     {"fifo",
-     [](const QString& folder, const QString&) {
-         const QString path = folder + "/pipe.mp4";
-         return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0 ? path : QString();
-     },
-     false, nullptr},
+        [](const QString& folder, const QString&) {
+            const QString path = folder + "/pipe.mp4";
+            return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0 ? path : QString();
+        },
+        false, nullptr},
     {"directory",
-     [](const QString& folder, const QString&) {
-         QDir(folder).mkdir("folder.mp4");
-         return folder + "/folder.mp4";
-     },
-     false, nullptr},
+        [](const QString& folder, const QString&) {
+            QDir(folder).mkdir("folder.mp4");
+            return folder + "/folder.mp4";
+        },
+        false, nullptr},
     {"dangling_link",
-     [](const QString& folder, const QString&) {
-         QFile::link(folder + "/nowhere.mp4", folder + "/dangling.mp4");
-         return folder + "/dangling.mp4";
-     },
-     false, nullptr},
+        [](const QString& folder, const QString&) {
+            QFile::link(folder + "/nowhere.mp4", folder + "/dangling.mp4");
+            return folder + "/dangling.mp4";
+        },
+        false, nullptr},
     {"link_loop",
-     [](const QString& folder, const QString&) {
-         QFile::link(folder + "/loop.mp4", folder + "/loop.mp4");
-         return folder + "/loop.mp4";
-     },
-     false, nullptr},
+        [](const QString& folder, const QString&) {
+            QFile::link(folder + "/loop.mp4", folder + "/loop.mp4");
+            return folder + "/loop.mp4";
+        },
+        false, nullptr},
     {"link_to_a_device",
-     [](const QString& folder, const QString&) {
-         QFile::link("/dev/urandom", folder + "/random.mp4");
-         return folder + "/random.mp4";
-     },
-     false, nullptr},
+        [](const QString& folder, const QString&) {
+            QFile::link("/dev/urandom", folder + "/random.mp4");
+            return folder + "/random.mp4";
+        },
+        false, nullptr},
     {"sparse_4_gib_of_nothing",
-     [](const QString& folder, const QString&) { return sparse(folder + "/zeros.mp4", qint64(4) << 30); },
-     false, nullptr},
+        [](const QString& folder, const QString&) {
+            return sparse(folder + "/zeros.mp4", qint64(4) << 30);
+        },
+        false, nullptr},
     {"media_grown_past_4_gib",
-     [](const QString& folder, const QString& clip) {
-         const QString path = copied(clip, folder + "/long recording.mp4");
-         return path.isEmpty() ? path : sparse(path, (qint64(4) << 30) + 1);
-     },
-     true, "4294967297"},
+        [](const QString& folder, const QString& clip) {
+            const QString path = copied(clip, folder + "/long recording.mp4");
+            return path.isEmpty() ? path : sparse(path, (qint64(4) << 30) + 1);
+        },
+        true, "4294967297"},
     {"link_to_media",
-     [](const QString& folder, const QString& clip) {
-         QFile::link(clip, folder + "/link.mp4");
-         return folder + "/link.mp4";
-     },
-     true, nullptr},
-    {"proc_file", [](const QString&, const QString&) { return QStringLiteral("/proc/self/status"); },
-     false, nullptr},
+        [](const QString& folder, const QString& clip) {
+            QFile::link(clip, folder + "/link.mp4");
+            return folder + "/link.mp4";
+        },
+        true, nullptr},
+    {"proc_file",
+        [](const QString&, const QString&) { return QStringLiteral("/proc/self/status"); }, false,
+        nullptr},
 };
 
-class MediaFile : public MediaNames, public ::testing::WithParamInterface<FileCase> {};
+class MediaFile : public MediaNames, public ::testing::WithParamInterface<FileCase> { };
 
 TEST_P(MediaFile, IsListedExactlyOrRefusedWithTheWarning)
 {
@@ -256,7 +260,8 @@ TEST_P(MediaFile, IsListedExactlyOrRefusedWithTheWarning)
     program.add({path});
 
     if (GetParam().listed) {
-        EXPECT_TRUE(program.messageTexts().isEmpty()) << program.messageTexts().join('|').toStdString();
+        EXPECT_TRUE(program.messageTexts().isEmpty())
+            << program.messageTexts().join('|').toStdString();
         ASSERT_EQ(listed(), QStringList{path});
         const QString size = GetParam().sizeText ? QString::fromLatin1(GetParam().sizeText)
                                                  : QString::number(QFileInfo(path).size());
@@ -269,11 +274,11 @@ TEST_P(MediaFile, IsListedExactlyOrRefusedWithTheWarning)
     program.dialogs.messages.clear();
     program.add({path});
     EXPECT_EQ(program.messageTexts(),
-              QStringList{(GetParam().listed ? alreadyListed : notRecognised) + path});
+        QStringList{(GetParam().listed ? alreadyListed : notRecognised) + path});
 }
 
 INSTANTIATE_TEST_SUITE_P(Add, MediaFile, ::testing::ValuesIn(fileCases),
-                         [](const auto& info) { return std::string(info.param.label); });
+    [](const auto& info) { return std::string(info.param.label); });
 
 // A listed file that is no longer a regular file when Start is pressed is passed over: no
 // job, no hang, and it stays in the list.
@@ -287,7 +292,7 @@ void PrintTo(const ChangeCase& change, std::ostream* out)
     *out << change.label;
 }
 
-class ChangedBeforeStart : public MediaNames, public ::testing::WithParamInterface<ChangeCase> {};
+class ChangedBeforeStart : public MediaNames, public ::testing::WithParamInterface<ChangeCase> { };
 
 TEST_P(ChangedBeforeStart, IsPassedOverAndStaysListed)
 {
@@ -307,15 +312,13 @@ TEST_P(ChangedBeforeStart, IsPassedOverAndStaysListed)
     EXPECT_EQ(hostile::readBytes(targets.filePath("kept.mp4")), "converted");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Start, ChangedBeforeStart,
-    ::testing::Values(
-        ChangeCase{"removed", [](const QString&) {}},
+INSTANTIATE_TEST_SUITE_P(Start, ChangedBeforeStart,
+    ::testing::Values(ChangeCase{"removed", [](const QString&) {}},
         ChangeCase{"became_a_fifo",
-                   [](const QString& path) { ::mkfifo(QFile::encodeName(path).constData(), 0600); }},
+            [](const QString& path) { ::mkfifo(QFile::encodeName(path).constData(), 0600); }},
         ChangeCase{"became_a_directory", [](const QString& path) { QDir().mkdir(path); }},
         ChangeCase{"became_a_link_to_a_device",
-                   [](const QString& path) { QFile::link("/dev/zero", path); }}),
+            [](const QString& path) { QFile::link("/dev/zero", path); }}),
     [](const auto& info) { return std::string(info.param.label); });
 
 } // namespace

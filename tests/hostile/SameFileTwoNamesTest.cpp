@@ -32,7 +32,7 @@ bool run(const QString& program, const QStringList& arguments)
     process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     process.start(program, arguments);
     return process.waitForFinished(60000) && process.exitStatus() == QProcess::NormalExit
-           && process.exitCode() == 0;
+        && process.exitCode() == 0;
 }
 
 // Why an exFAT card cannot be mounted here, or nothing when it can.
@@ -40,7 +40,8 @@ QString exfatUnavailable()
 {
     if (::geteuid() != 0)
         return QStringLiteral("mounting needs root");
-    if (!QFile::exists(QStringLiteral("/dev/fuse")) || !QFile::exists(QStringLiteral("/dev/loop-control")))
+    if (!QFile::exists(QStringLiteral("/dev/fuse"))
+        || !QFile::exists(QStringLiteral("/dev/loop-control")))
         return QStringLiteral("this machine has no /dev/fuse or no loop devices");
     for (const QString& tool : {QStringLiteral("mkfs.exfat"), QStringLiteral("mount.exfat-fuse")}) {
         if (QStandardPaths::findExecutable(tool).isEmpty())
@@ -60,7 +61,7 @@ public:
         image.close();
         QDir().mkpath(mountPoint());
         mounted_ = run("mkfs.exfat", {image.fileName()})
-                   && run("mount", {"-o", "loop", "-t", "exfat-fuse", image.fileName(), mountPoint()});
+            && run("mount", {"-o", "loop", "-t", "exfat-fuse", image.fileName(), mountPoint()});
     }
     ~ExfatCard()
     {
@@ -78,10 +79,13 @@ private:
 // A folder shown at a second path while the object lives.
 class BindMount {
 public:
-    BindMount(const QString& folder, const QString& secondPath) : at_(QFile::encodeName(secondPath))
+    BindMount(const QString& folder, const QString& secondPath)
+        : at_(QFile::encodeName(secondPath))
     {
         QDir().mkpath(secondPath);
-        mounted_ = ::mount(QFile::encodeName(folder).constData(), at_.constData(), nullptr, MS_BIND, nullptr) == 0;
+        mounted_ = ::mount(QFile::encodeName(folder).constData(), at_.constData(), nullptr, MS_BIND,
+                       nullptr)
+            == 0;
     }
     ~BindMount()
     {
@@ -140,8 +144,9 @@ TEST_F(SameFileTwoNames, ATargetDifferingOnlyInCaseOnAnExfatCardIsTheSource)
     convertExpectingFailure(source, card.mountPoint());
 
     EXPECT_EQ(readAll(source), clipBytes);
-    EXPECT_EQ(QDir(card.mountPoint()).entryList(QDir::Files | QDir::Hidden | QDir::Dirs | QDir::NoDotAndDotDot),
-              QStringList({"MVI_0001.MP4"}))
+    EXPECT_EQ(QDir(card.mountPoint())
+                  .entryList(QDir::Files | QDir::Hidden | QDir::Dirs | QDir::NoDotAndDotDot),
+        QStringList({"MVI_0001.MP4"}))
         << "the source keeps its own name, and nothing else is left behind";
 }
 

@@ -23,8 +23,8 @@ const QByteArray userSettings = R"({"Software": {"Pellora": {"MediaConverter": {
   "CustomAudio": {"SampFreq": 3, "ChannelsNum": 1, "Bitrate": 128}}}}})";
 
 const QStringList mainValues{"TargetDir", "OutputVideo", "OutputAudio", "CopyVideo", "CopyAudio",
-                             "OutputFormatIndex", "VideoCodecIndex", "AudioCodecIndex",
-                             "VideoQualityIndex", "AudioQualityIndex"};
+    "OutputFormatIndex", "VideoCodecIndex", "AudioCodecIndex", "VideoQualityIndex",
+    "AudioQualityIndex"};
 
 QJsonObject mainKeyOf(const QByteArray& bytes)
 {
@@ -57,32 +57,37 @@ void PrintTo(const DamagedCase& damaged, std::ostream* out)
 
 QByteArray nested(int depth)
 {
-    return R"({"Software": )" + QByteArray("[").repeated(depth) + QByteArray("]").repeated(depth) + "}";
+    return R"({"Software": )" + QByteArray("[").repeated(depth) + QByteArray("]").repeated(depth)
+        + "}";
 }
 
 const DamagedCase damagedCases[] = {
     {"not_json", [] { return QByteArray("[Software\\Pellora]\nTargetDir=/home/ann\n"); }},
     {"truncated", [] { return userSettings.left(userSettings.size() / 2); }},
     {"truncated_to_nothing", [] { return QByteArray(); }},
-    {"enormous", [] { return userSettings.left(userSettings.size() - 1) + QByteArray(6 << 20, ' ') + "}"; }},
+    {"enormous",
+        [] { return userSettings.left(userSettings.size() - 1) + QByteArray(6 << 20, ' ') + "}"; }},
     {"deeply_nested", [] { return nested(100000); }},
     {"utf16_with_bom",
-     [] {
-         QStringEncoder toUtf16(QStringConverter::Utf16LE, QStringConverter::Flag::WriteBom);
-         return QByteArray(toUtf16.encode(QString::fromUtf8(userSettings)));
-     }},
+        [] {
+            QStringEncoder toUtf16(QStringConverter::Utf16LE, QStringConverter::Flag::WriteBom);
+            return QByteArray(toUtf16.encode(QString::fromUtf8(userSettings)));
+        }},
     {"invalid_utf8_in_a_string",
-     [] { return QByteArray(userSettings).replace("/home/ann/Films", "/home/ann/\xff\xfe Films"); }},
-    {"nul_byte",
-     [] { return QByteArray(userSettings).insert(1, '\0'); }},
+        [] {
+            return QByteArray(userSettings).replace("/home/ann/Films", "/home/ann/\xff\xfe Films");
+        }},
+    {"nul_byte", [] { return QByteArray(userSettings).insert(1, '\0'); }},
     {"key_is_an_array",
-     [] { return QByteArray(R"({"Software": {"Pellora": {"MediaConverter": [1, 2, 3]}}})"); }},
+        [] { return QByteArray(R"({"Software": {"Pellora": {"MediaConverter": [1, 2, 3]}}})"); }},
     {"subkey_is_a_string",
-     [] { return QByteArray(R"({"Software": {"Pellora": {"MediaConverter": {"TargetDir": "/x",
-         "CustomVideo": "FrameSize=2"}}}})"); }},
+        [] {
+            return QByteArray(R"({"Software": {"Pellora": {"MediaConverter": {"TargetDir": "/x",
+         "CustomVideo": "FrameSize=2"}}}})");
+        }},
 };
 
-class DamagedSettings : public ::testing::TestWithParam<DamagedCase> {};
+class DamagedSettings : public ::testing::TestWithParam<DamagedCase> { };
 
 TEST_P(DamagedSettings, AreKeptAsideReportedOnceAndReplacedByDefaults)
 {
@@ -112,7 +117,7 @@ TEST_P(DamagedSettings, AreKeptAsideReportedOnceAndReplacedByDefaults)
 }
 
 INSTANTIATE_TEST_SUITE_P(AtStart, DamagedSettings, ::testing::ValuesIn(damagedCases),
-                         [](const auto& info) { return std::string(info.param.label); });
+    [](const auto& info) { return std::string(info.param.label); });
 
 // A value of the wrong kind stops the load of its key with one error that names it; the
 // values before it are restored.
@@ -126,13 +131,14 @@ void PrintTo(const WrongValueCase& wrong, std::ostream* out)
     *out << wrong.label;
 }
 
-class WrongValue : public ::testing::TestWithParam<WrongValueCase> {};
+class WrongValue : public ::testing::TestWithParam<WrongValueCase> { };
 
 TEST_P(WrongValue, IsReportedByNameAndTheValuesBeforeItStay)
 {
     HostileProgram program;
-    program.writeSettings(QByteArray(userSettings).replace(R"("OutputFormatIndex": 1)",
-                                                           R"("OutputFormatIndex": )" + GetParam().json));
+    program.writeSettings(
+        QByteArray(userSettings)
+            .replace(R"("OutputFormatIndex": 1)", R"("OutputFormatIndex": )" + GetParam().json));
     program.start();
 
     ASSERT_EQ(program.dialogs.messages.size(), 1) << program.messageTexts().join('|').toStdString();
@@ -144,13 +150,12 @@ TEST_P(WrongValue, IsReportedByNameAndTheValuesBeforeItStay)
     EXPECT_FALSE(QFileInfo::exists(program.settingsFile() + ".bad")) << "the file itself is sound";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    AtStart, WrongValue,
+INSTANTIATE_TEST_SUITE_P(AtStart, WrongValue,
     ::testing::Values(WrongValueCase{"string", R"("1")"}, WrongValueCase{"fraction", "1.5"},
-                      WrongValueCase{"beyond_32_bits", "4294967296"},
-                      WrongValueCase{"below_32_bits", "-2147483649"},
-                      WrongValueCase{"huge", "1e300"}, WrongValueCase{"boolean", "true"},
-                      WrongValueCase{"null", "null"}, WrongValueCase{"array", "[1]"}),
+        WrongValueCase{"beyond_32_bits", "4294967296"},
+        WrongValueCase{"below_32_bits", "-2147483649"}, WrongValueCase{"huge", "1e300"},
+        WrongValueCase{"boolean", "true"}, WrongValueCase{"null", "null"},
+        WrongValueCase{"array", "[1]"}),
     [](const auto& info) { return std::string(info.param.label); });
 
 TEST(WrongTypesEverywhere, EachWindowReportsOnceAndTheNextStartIsClean)
@@ -187,8 +192,8 @@ TEST(UnusableSettingsPath, AFolderInItsPlaceIsLeftAloneAndTheProgramRuns)
 {
     HostileProgram program;
     ASSERT_TRUE(QDir().mkpath(program.settingsFile()));
-    ASSERT_TRUE(QFile::copy(QStringLiteral(PELLORA_SOURCE_DIR "/presets.xml"),
-                            program.settingsFile() + "/inside.xml"));
+    ASSERT_TRUE(QFile::copy(
+        QStringLiteral(PELLORA_SOURCE_DIR "/presets.xml"), program.settingsFile() + "/inside.xml"));
     program.start();
     EXPECT_TRUE(program.window().isVisible());
     program.end();

@@ -31,7 +31,8 @@ const QString failureText = QStringLiteral(
 // where this process may not mount.
 class TinyFileSystem {
 public:
-    explicit TinyFileSystem(const QString& folder) : folder_(QFile::encodeName(folder))
+    explicit TinyFileSystem(const QString& folder)
+        : folder_(QFile::encodeName(folder))
     {
         mounted_ = ::mount("pellora-full", folder_.constData(), "tmpfs", 0, "size=16k") == 0;
     }
@@ -87,7 +88,8 @@ void PrintTo(const UnwritableCase& unwritable, std::ostream* out)
     *out << unwritable.label;
 }
 
-class UnwritableTarget : public TargetFolder, public ::testing::WithParamInterface<UnwritableCase> {};
+class UnwritableTarget : public TargetFolder,
+                         public ::testing::WithParamInterface<UnwritableCase> { };
 
 TEST_P(UnwritableTarget, FailsEveryFileAndLosesNothing)
 {
@@ -103,16 +105,17 @@ TEST_P(UnwritableTarget, FailsEveryFileAndLosesNothing)
     EXPECT_TRUE(QFileInfo(fifo).exists() && !QFileInfo(fifo).isFile());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Run, UnwritableTarget,
-    ::testing::Values(
-        UnwritableCase{"a_regular_file", [](const QString& scratch) { return scratch + "/plain file"; }},
+INSTANTIATE_TEST_SUITE_P(Run, UnwritableTarget,
+    ::testing::Values(UnwritableCase{"a_regular_file",
+                          [](const QString& scratch) { return scratch + "/plain file"; }},
         UnwritableCase{"under_a_regular_file",
-                       [](const QString& scratch) { return scratch + "/plain file/sub/"; }},
+            [](const QString& scratch) { return scratch + "/plain file/sub/"; }},
         UnwritableCase{"a_fifo", [](const QString& scratch) { return scratch + "/a fifo"; }},
         UnwritableCase{"proc", [](const QString&) { return QStringLiteral("/proc"); }},
-        UnwritableCase{"under_proc", [](const QString&) { return QStringLiteral("/proc/pellora/out"); }},
-        UnwritableCase{"under_a_device", [](const QString&) { return QStringLiteral("/dev/null/out"); }}),
+        UnwritableCase{
+            "under_proc", [](const QString&) { return QStringLiteral("/proc/pellora/out"); }},
+        UnwritableCase{
+            "under_a_device", [](const QString&) { return QStringLiteral("/dev/null/out"); }}),
     [](const auto& info) { return std::string(info.param.label); });
 
 TEST_F(TargetFolder, AFullFileSystemFailsTheFilesThatDoNotFit)

@@ -12,7 +12,7 @@ namespace {
 MediaRowTexts rowFor(const QString& path)
 {
     return {path, QStringLiteral("1000"), QStringLiteral("Yes"), QStringLiteral("No"),
-            QStringLiteral("00:00:01")};
+        QStringLiteral("00:00:01")};
 }
 
 QStringList listedPaths(const MediaGrid& grid)
@@ -36,9 +36,8 @@ void selectRows(MediaGrid& grid, int anchor, int current)
     grid.selectListRow(anchor);
     grid.setCurrentCell(current - 1, 0, QItemSelectionModel::NoUpdate);
     grid.setRangeSelected(QTableWidgetSelectionRange(std::min(anchor, current) - 1, 0,
-                                                     std::max(anchor, current) - 1,
-                                                     MediaGrid::ColumnCount - 1),
-                          true);
+                              std::max(anchor, current) - 1, MediaGrid::ColumnCount - 1),
+        true);
 }
 
 void expectSelectedRow(const MediaGrid& grid, int row)
@@ -53,8 +52,8 @@ TEST(MediaGrid, StartsWithHeaderAndOneEmptyRow)
 
     EXPECT_EQ(grid.lastRow(), 1);
     EXPECT_EQ(grid.columnCount(), 5);
-    const QStringList headers{"File name", "File size (bytes)", "Video", "Audio",
-                              "Duration (hh:mm:ss)"};
+    const QStringList headers{
+        "File name", "File size (bytes)", "Video", "Audio", "Duration (hh:mm:ss)"};
     for (int column = 0; column < 5; ++column) {
         EXPECT_EQ(grid.cell(column, 0), headers[column]);
         EXPECT_EQ(grid.cell(column, 1), QString());
@@ -132,7 +131,7 @@ void PrintTo(const RemoveCase& removal, std::ostream* out)
     *out << removal.what;
 }
 
-class RemoveRows : public testing::TestWithParam<RemoveCase> {};
+class RemoveRows : public testing::TestWithParam<RemoveCase> { };
 
 TEST_P(RemoveRows, RemovesTheRangeAndKeepsOneRowSelected)
 {
@@ -148,20 +147,17 @@ TEST_P(RemoveRows, RemovesTheRangeAndKeepsOneRowSelected)
     expectSelectedRow(grid, removal.selectedAfter);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Selections, RemoveRows,
+INSTANTIATE_TEST_SUITE_P(Selections, RemoveRows,
     testing::Values(
         // The current row 4 is gone; the new last row is current.
         RemoveCase{"rows 2 to 4 of 5", 5, 2, 4, {"/media/1", "/media/5"}, 2},
         // The current row's index still exists after the removal.
         RemoveCase{"rows 2 to 4 of 10, dragged upwards", 10, 4, 2,
-                   {"/media/1", "/media/5", "/media/6", "/media/7", "/media/8", "/media/9",
-                    "/media/10"},
-                   2},
+            {"/media/1", "/media/5", "/media/6", "/media/7", "/media/8", "/media/9", "/media/10"},
+            2},
         RemoveCase{"rows 2 to 4 of 10", 10, 2, 4,
-                   {"/media/1", "/media/5", "/media/6", "/media/7", "/media/8", "/media/9",
-                    "/media/10"},
-                   4},
+            {"/media/1", "/media/5", "/media/6", "/media/7", "/media/8", "/media/9", "/media/10"},
+            4},
         RemoveCase{"all rows", 5, 1, 5, {""}, 1},
         RemoveCase{"the last row", 3, 3, 3, {"/media/1", "/media/2"}, 2}),
     [](const testing::TestParamInfo<RemoveCase>& info) { return std::to_string(info.index); });

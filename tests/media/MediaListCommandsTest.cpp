@@ -1,16 +1,16 @@
 // The Add and Remove commands on a real grid with the real inspector: order of rows and
 // warnings, the duplicate test, exact paths, Cancel, and the window while files are added.
-#include "ui/MediaGrid.h"
 #include "ui/MediaListCommands.h"
 #include "platform/LibavMediaProber.h"
 #include "support/MediaFixtures.h"
 #include "support/RecordingDialogs.h"
+#include "ui/MediaGrid.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QMouseEvent>
-#include <QElapsedTimer>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -50,7 +50,10 @@ protected:
         window.show();
     }
 
-    int add(const QStringList& paths) { return addFiles(*grid, dialogs, &window, paths, inspector); }
+    int add(const QStringList& paths)
+    {
+        return addFiles(*grid, dialogs, &window, paths, inspector);
+    }
 
     QStringList listedPaths() const
     {
@@ -75,9 +78,9 @@ protected:
     {
         const QPointF centre = QRectF(target->rect()).center();
         QMouseEvent press(QEvent::MouseButtonPress, centre, target->mapToGlobal(centre),
-                          Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+            Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
         QMouseEvent release(QEvent::MouseButtonRelease, centre, target->mapToGlobal(centre),
-                            Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+            Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
         QApplication::sendEvent(target, &press);
         QApplication::sendEvent(target, &release);
     }
@@ -97,14 +100,15 @@ TEST_F(MediaListCommands, AddsInSelectionOrderAndWarnsAtEachRefusedFile)
     const QString sameFilmOtherName = folder->path() + QStringLiteral("/./film.mkv");
 
     const int added = add({media("song.wav"), sameFilmOtherName, media("second film.mkv"),
-                           media("notes.txt"), media("second song.wav")});
+        media("notes.txt"), media("second song.wav")});
 
     EXPECT_EQ(added, 3);
-    EXPECT_EQ(listedPaths(), QStringList({media("film.mkv"), media("song.wav"),
-                                          media("second film.mkv"), media("second song.wav")}));
+    EXPECT_EQ(listedPaths(),
+        QStringList({media("film.mkv"), media("song.wav"), media("second film.mkv"),
+            media("second song.wav")}));
     EXPECT_EQ(shownTexts(),
-              QStringList({"File is already in list.\n\r" + sameFilmOtherName,
-                           "Could not recognize file format.\n\r" + media("notes.txt")}));
+        QStringList({"File is already in list.\n\r" + sameFilmOtherName,
+            "Could not recognize file format.\n\r" + media("notes.txt")}));
     EXPECT_EQ(grid->cell(MediaGrid::Video, 3), QStringLiteral("Yes"));
     EXPECT_EQ(grid->cell(MediaGrid::Video, 4), QStringLiteral("No"));
 }
@@ -118,8 +122,9 @@ TEST_F(MediaListCommands, TakesALinkToAListedFileAndARepeatedChoiceAsDuplicates)
     EXPECT_EQ(add({media("film.mkv"), link, media("film.mkv")}), 1);
 
     EXPECT_EQ(listedPaths(), QStringList({media("film.mkv")}));
-    EXPECT_EQ(shownTexts(), QStringList({"File is already in list.\n\r" + link,
-                                         "File is already in list.\n\r" + media("film.mkv")}));
+    EXPECT_EQ(shownTexts(),
+        QStringList({"File is already in list.\n\r" + link,
+            "File is already in list.\n\r" + media("film.mkv")}));
 }
 
 TEST_F(MediaListCommands, ListsNamesThatDifferOnlyInCaseAsTwoFiles)
@@ -135,7 +140,7 @@ TEST_F(MediaListCommands, ListsNamesThatDifferOnlyInCaseAsTwoFiles)
 TEST_F(MediaListCommands, ListsUnusualPathsExactly)
 {
     const QStringList names{"two  spaces .mkv", "quote's \"here\".mkv", "line\nbreak.mkv",
-                            "Überraschung – 映画.mkv", "-starts with a dash.mkv", "$HOME and `ls`.mkv"};
+        "Überraschung – 映画.mkv", "-starts with a dash.mkv", "$HOME and `ls`.mkv"};
     QStringList paths;
     for (const QString& name : names) {
         paths << media(name);
@@ -159,9 +164,9 @@ TEST_F(MediaListCommands, CancelLeavesTheRemainingFilesOut)
         click(cancel);
     };
 
-    EXPECT_EQ(add({media("film.mkv"), media("notes.txt"), media("song.wav"),
-                   media("second song.wav")}),
-              1);
+    EXPECT_EQ(
+        add({media("film.mkv"), media("notes.txt"), media("song.wav"), media("second song.wav")}),
+        1);
 
     EXPECT_EQ(listedPaths(), QStringList({media("film.mkv")}));
     EXPECT_EQ(dialogs.messages.size(), 1);

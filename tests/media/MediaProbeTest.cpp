@@ -41,25 +41,26 @@ void PrintTo(const MediaCase& media, std::ostream* out)
 
 const MediaCase kMediaCases[] = {
     {"two_audio_tracks.mkv",
-     lavfi(kVideo + "2") + lavfi(kTone + "2") + lavfi("sine=frequency=880:duration=2")
-         + QStringList{"-map", "0", "-map", "1", "-map", "2", "-c:v", "mpeg4"},
-     "Yes", "Yes", "00:00:02"},
+        lavfi(kVideo + "2") + lavfi(kTone + "2") + lavfi("sine=frequency=880:duration=2")
+            + QStringList{"-map", "0", "-map", "1", "-map", "2", "-c:v", "mpeg4"},
+        "Yes", "Yes", "00:00:02"},
     {"tone.wav", lavfi(kTone + "1.5"), "No", "Yes", "00:00:01"},
     {"tone.ogg", lavfi(kTone + "2.2"), "No", "Yes", "00:00:02"},
     {"picture_only.mp4", lavfi(kVideo + "1.5"), "Yes", "No", "00:00:01"},
-    {"uneven_streams.mkv", lavfi(kVideo + "2.5") + lavfi(kTone + "3.7") + QStringList{"-c:v", "mpeg4"},
-     "Yes", "Yes", "00:00:03"},
+    {"uneven_streams.mkv",
+        lavfi(kVideo + "2.5") + lavfi(kTone + "3.7") + QStringList{"-c:v", "mpeg4"}, "Yes", "Yes",
+        "00:00:03"},
     {"broadcast.ts", lavfi(kVideo + "1") + lavfi(kTone + "1") + QStringList{"-c:v", "mpeg2video"},
-     "Yes", "Yes", "00:00:01"},
+        "Yes", "Yes", "00:00:01"},
     // An elementary stream has no container to tell a length.
     {"elementary.h264", lavfi(kVideo + "1") + QStringList{"-c:v", "libx264"}, "Yes", "No",
-     "00:00:00"},
+        "00:00:00"},
     // The cover picture of a song is not a video stream.
     {"song_with_cover.mp3",
-     lavfi(kTone + "1") + lavfi("testsrc=size=64x64:duration=0.04")
-         + QStringList{"-map", "0", "-map", "1", "-c:v", "mjpeg", "-frames:v", "1",
-                       "-disposition:v", "attached_pic"},
-     "No", "Yes", "00:00:01"},
+        lavfi(kTone + "1") + lavfi("testsrc=size=64x64:duration=0.04")
+            + QStringList{"-map", "0", "-map", "1", "-c:v", "mjpeg", "-frames:v", "1",
+                "-disposition:v", "attached_pic"},
+        "No", "Yes", "00:00:01"},
 };
 
 class ProbeMediaFiles : public testing::TestWithParam<MediaCase> {
@@ -85,9 +86,7 @@ TEST_P(ProbeMediaFiles, GivesTheRowOfTheFile)
 }
 
 INSTANTIATE_TEST_SUITE_P(Media, ProbeMediaFiles, testing::ValuesIn(kMediaCases),
-                         [](const testing::TestParamInfo<MediaCase>& info) {
-                             return std::to_string(info.index);
-                         });
+    [](const testing::TestParamInfo<MediaCase>& info) { return std::to_string(info.index); });
 
 // Files that are not media, each made in the folder by its maker; the maker returns the
 // path to probe (or an empty text to skip the case on this machine).
@@ -117,48 +116,64 @@ QString madeMp4(const QDir& folder)
 }
 
 const NonMediaCase kNonMediaCases[] = {
-    {"plain text", [](const QDir& d) { return written(d, "notes.txt", "Shopping list\nmilk\neggs\n"); }},
+    {"plain text",
+        [](const QDir& d) { return written(d, "notes.txt", "Shopping list\nmilk\neggs\n"); }},
     {"C++ source",
-     [](const QDir& d) { return written(d, "main.cpp", "#include <cstdio>\nint main() { return 0; }\n"); }},
+        [](const QDir& d) {
+            return written(d, "main.cpp", "#include <cstdio>\nint main() { return 0; }\n");
+        }},
     // .rs is a raster image extension to libavformat.
-    {"Rust source", [](const QDir& d) { return written(d, "main.rs", "fn main() {\n    println!(\"hi\");\n}\n"); }},
+    {"Rust source",
+        [](const QDir& d) {
+            return written(d, "main.rs", "fn main() {\n    println!(\"hi\");\n}\n");
+        }},
     // Extensions of raw audio and of terminal art: demuxers that take such files by name.
-    {"text named as raw audio", [](const QDir& d) { return written(d, "notes.ub", "Shopping list\nmilk\neggs\n"); }},
-    {"text named as G.722", [](const QDir& d) { return written(d, "notes.g722", "Shopping list\nmilk\neggs\n"); }},
-    {"text named as terminal art", [](const QDir& d) { return written(d, "notes.ans", "Shopping list\nmilk\neggs\n"); }},
-    {"JSON", [](const QDir& d) { return written(d, "data.json", R"({"name": "clip", "size": 3})"); }},
+    {"text named as raw audio",
+        [](const QDir& d) { return written(d, "notes.ub", "Shopping list\nmilk\neggs\n"); }},
+    {"text named as G.722",
+        [](const QDir& d) { return written(d, "notes.g722", "Shopping list\nmilk\neggs\n"); }},
+    {"text named as terminal art",
+        [](const QDir& d) { return written(d, "notes.ans", "Shopping list\nmilk\neggs\n"); }},
+    {"JSON",
+        [](const QDir& d) { return written(d, "data.json", R"({"name": "clip", "size": 3})"); }},
     {"zip archive", [](const QDir& d) { return written(d, "archive.zip", samples::zipArchive()); }},
     {"executable",
-     [](const QDir& d) {
-         const QString path = d.filePath(QStringLiteral("program"));
-         return QFile::copy(QStringLiteral("/bin/true"), path) ? path : QString();
-     }},
-    {"random bytes", [](const QDir& d) { return written(d, "random.bin", samples::randomBytes(256 * 1024)); }},
+        [](const QDir& d) {
+            const QString path = d.filePath(QStringLiteral("program"));
+            return QFile::copy(QStringLiteral("/bin/true"), path) ? path : QString();
+        }},
+    {"random bytes",
+        [](const QDir& d) { return written(d, "random.bin", samples::randomBytes(256 * 1024)); }},
     {"empty file", [](const QDir& d) { return written(d, "empty.mkv", QByteArray()); }},
-    {"zero bytes", [](const QDir& d) { return written(d, "zeros.bin", QByteArray(64 * 1024, '\0')); }},
-    {"text named like a video", [](const QDir& d) { return written(d, "clip.mp4", "This is not a film.\n"); }},
-    {"subtitles only", [](const QDir& d) { return written(d, "film.srt", "1\n00:00:01,000 --> 00:00:02,000\nHello\n\n"); }},
+    {"zero bytes",
+        [](const QDir& d) { return written(d, "zeros.bin", QByteArray(64 * 1024, '\0')); }},
+    {"text named like a video",
+        [](const QDir& d) { return written(d, "clip.mp4", "This is not a film.\n"); }},
+    {"subtitles only",
+        [](const QDir& d) {
+            return written(d, "film.srt", "1\n00:00:01,000 --> 00:00:02,000\nHello\n\n");
+        }},
     {"media cut inside its header",
-     [](const QDir& d) {
-         const QString path = d.filePath(QStringLiteral("cut.mp4"));
-         return samples::copyStart(madeMp4(d), path, 40) ? path : QString();
-     }},
+        [](const QDir& d) {
+            const QString path = d.filePath(QStringLiteral("cut.mp4"));
+            return samples::copyStart(madeMp4(d), path, 40) ? path : QString();
+        }},
     {"missing file", [](const QDir& d) { return d.filePath(QStringLiteral("gone.mp4")); }},
     {"directory",
-     [](const QDir& d) {
-         d.mkdir(QStringLiteral("folder.mkv"));
-         return d.filePath(QStringLiteral("folder.mkv"));
-     }},
+        [](const QDir& d) {
+            d.mkdir(QStringLiteral("folder.mkv"));
+            return d.filePath(QStringLiteral("folder.mkv"));
+        }},
     {"device", [](const QDir&) { return QStringLiteral("/dev/zero"); }},
     {"unreadable file",
-     [](const QDir& d) {
-         if (::geteuid() == 0)
-             return QString(); // root reads every file
-         const QString path = d.filePath(QStringLiteral("locked.mp4"));
-         QFile::copy(madeMp4(d), path);
-         QFile::setPermissions(path, QFileDevice::Permissions());
-         return path;
-     }},
+        [](const QDir& d) {
+            if (::geteuid() == 0)
+                return QString(); // root reads every file
+            const QString path = d.filePath(QStringLiteral("locked.mp4"));
+            QFile::copy(madeMp4(d), path);
+            QFile::setPermissions(path, QFileDevice::Permissions());
+            return path;
+        }},
 };
 
 class ProbeNonMedia : public testing::TestWithParam<NonMediaCase> {
@@ -176,9 +191,7 @@ TEST_P(ProbeNonMedia, RefusesTheFile)
 }
 
 INSTANTIATE_TEST_SUITE_P(NonMedia, ProbeNonMedia, testing::ValuesIn(kNonMediaCases),
-                         [](const testing::TestParamInfo<NonMediaCase>& info) {
-                             return std::to_string(info.index);
-                         });
+    [](const testing::TestParamInfo<NonMediaCase>& info) { return std::to_string(info.index); });
 
 class ProbeLimits : public testing::Test {
 protected:

@@ -23,7 +23,7 @@ void PrintTo(const DurationCase& duration, std::ostream* out)
     *out << std::setprecision(10) << duration.seconds << " s as " << duration.text;
 }
 
-class DurationTexts : public testing::TestWithParam<DurationCase> {};
+class DurationTexts : public testing::TestWithParam<DurationCase> { };
 
 TEST_P(DurationTexts, TruncatesToWholeSecondsWithoutWrappingHours)
 {
@@ -31,15 +31,11 @@ TEST_P(DurationTexts, TruncatesToWholeSecondsWithoutWrappingHours)
 }
 
 INSTANTIATE_TEST_SUITE_P(Lengths, DurationTexts,
-                         testing::Values(DurationCase{0.0, "00:00:00"},
-                                         DurationCase{59.99, "00:00:59"},
-                                         DurationCase{12.9, "00:00:12"},
-                                         DurationCase{3599.999, "00:59:59"},
-                                         DurationCase{3600.0, "01:00:00"},
-                                         DurationCase{86399.0, "23:59:59"},
-                                         DurationCase{86400.5, "24:00:00"},
-                                         DurationCase{360005.0, "100:00:05"},
-                                         DurationCase{123 * 3600 + 4 * 60 + 5.7, "123:04:05"}));
+    testing::Values(DurationCase{0.0, "00:00:00"}, DurationCase{59.99, "00:00:59"},
+        DurationCase{12.9, "00:00:12"}, DurationCase{3599.999, "00:59:59"},
+        DurationCase{3600.0, "01:00:00"}, DurationCase{86399.0, "23:59:59"},
+        DurationCase{86400.5, "24:00:00"}, DurationCase{360005.0, "100:00:05"},
+        DurationCase{123 * 3600 + 4 * 60 + 5.7, "123:04:05"}));
 
 class SameFile : public testing::Test {
 protected:

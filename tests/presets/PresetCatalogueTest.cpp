@@ -80,7 +80,7 @@ void PrintTo(const BadCatalogue& catalogue, std::ostream* out)
 }
 
 class RefusedCatalogue : public CatalogueFile,
-                         public ::testing::WithParamInterface<BadCatalogue> {};
+                         public ::testing::WithParamInterface<BadCatalogue> { };
 
 TEST_P(RefusedCatalogue, LeavesNoDocumentQuickly)
 {
@@ -94,24 +94,20 @@ TEST_P(RefusedCatalogue, LeavesNoDocumentQuickly)
     EXPECT_LT(timer.elapsed(), 60000);
 }
 
-
 QByteArray deepNesting()
 {
     return "<presets>" + QByteArray("<a>").repeated(100000) + QByteArray("</a>").repeated(100000)
-           + "</presets>";
+        + "</presets>";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Hostile, RefusedCatalogue,
-    ::testing::Values(
-        BadCatalogue{"empty", ""},
-        BadCatalogue{"not xml", "this is not xml"},
+INSTANTIATE_TEST_SUITE_P(Hostile, RefusedCatalogue,
+    ::testing::Values(BadCatalogue{"empty", ""}, BadCatalogue{"not xml", "this is not xml"},
         BadCatalogue{"unclosed", "<presets><f name='x'>"},
         BadCatalogue{"two roots", "<presets/><presets/>"},
         BadCatalogue{"billion laughs", billionLaughs("<f name=\"&l11;\"/>")},
         BadCatalogue{"deep nesting", deepNesting()},
-        BadCatalogue{"too big", "<presets>" + QByteArray(PresetCatalogue::maxFileBytes, ' ')
-                                    + "</presets>"}),
+        BadCatalogue{"too big",
+            "<presets>" + QByteArray(PresetCatalogue::maxFileBytes, ' ') + "</presets>"}),
     [](const auto& info) {
         std::string name = info.param.label;
         for (char& c : name)
@@ -125,7 +121,7 @@ TEST_F(CatalogueFile, ExternalEntityIsNeverRead)
     const QString secret = dir.filePath("secret.txt");
     ASSERT_TRUE(fixtures::writeFile(secret, "SECRET"));
     const QByteArray xml = "<?xml version=\"1.0\"?><!DOCTYPE presets [<!ENTITY x SYSTEM \"file://"
-                           + secret.toUtf8() + "\">]><presets><f name=\"&x;\"/></presets>";
+        + secret.toUtf8() + "\">]><presets><f name=\"&x;\"/></presets>";
     if (catalogue.load(write(xml))) {
         const auto name = catalogue.formatEntry(0).attribute("name");
         EXPECT_FALSE(name && name->contains("SECRET"));

@@ -1,7 +1,7 @@
 // The lists the settings panel and the terminal program offer from the catalogue, on a small
 // catalogue that has every kind of entry the lookups treat differently.
-#include "presets/PresetCatalogue.h"
 #include "presets/PresetChoices.h"
+#include "presets/PresetCatalogue.h"
 #include "support/MediaFixtures.h"
 #include "support/QtPrinters.h"
 
@@ -64,31 +64,36 @@ TEST_F(PresetChoices, ListsTheNamedEntriesOfTheSectionsTheWindowReads)
     const QStringList custom{customQualityEntry};
     const Case cases[] = {
         {"formats: named entries in document order", [](auto& c) { return formatNames(c); },
-         {"Film", "Sound"}},
+            {"Film", "Sound"}},
         {"extensions: the last section of that name", [](auto& c) { return extensionNames(c, 0); },
-         {"webm"}},
-        {"extensions: the section name is compared exactly", [](auto& c) { return extensionNames(c, 1); },
-         {}},
-        {"extensions of a position past the formats", [](auto& c) { return extensionNames(c, 3); }, {}},
+            {"webm"}},
+        {"extensions: the section name is compared exactly",
+            [](auto& c) { return extensionNames(c, 1); }, {}},
+        {"extensions of a position past the formats", [](auto& c) { return extensionNames(c, 3); },
+            {}},
         {"video codecs: named entries only", [](auto& c) { return codecNames(c, 0, video); },
-         {"First", "Second", "Bare"}},
+            {"First", "Second", "Bare"}},
         {"audio codecs: the last section of that exact name, here empty",
-         [](auto& c) { return codecNames(c, 1, audio); }, {}},
-        {"video codecs of a format without them", [](auto& c) { return codecNames(c, 1, video); }, {}},
-        {"qualities of codec 0", [](auto& c) { return qualityNames(c, 0, video, 0); }, {"Low", "High"}},
+            [](auto& c) { return codecNames(c, 1, audio); }, {}},
+        {"video codecs of a format without them", [](auto& c) { return codecNames(c, 1, video); },
+            {}},
+        {"qualities of codec 0", [](auto& c) { return qualityNames(c, 0, video, 0); },
+            {"Low", "High"}},
         {"qualities: a position counts every child node, the comment too",
-         [](auto& c) { return qualityNames(c, 0, video, 1); }, custom},
-        {"qualities: named entries only", [](auto& c) { return qualityNames(c, 0, video, 2); }, {"Only"}},
-        {"qualities of a codec that has none", [](auto& c) { return qualityNames(c, 0, video, 3); }, custom},
+            [](auto& c) { return qualityNames(c, 0, video, 1); }, custom},
+        {"qualities: named entries only", [](auto& c) { return qualityNames(c, 0, video, 2); },
+            {"Only"}},
+        {"qualities of a codec that has none", [](auto& c) { return qualityNames(c, 0, video, 3); },
+            custom},
         {"qualities of a codec position past the codecs",
-         [](auto& c) { return qualityNames(c, 0, video, 9); }, custom},
+            [](auto& c) { return qualityNames(c, 0, video, 9); }, custom},
         {"qualities: the section name is compared ignoring case, the last section that has the "
          "codec wins",
-         [](auto& c) { return qualityNames(c, 1, audio, 0); }, {"Late q"}},
-        {"qualities of a format without that section", [](auto& c) { return qualityNames(c, 1, video, 0); },
-         custom},
-        {"qualities of a position past the formats", [](auto& c) { return qualityNames(c, 7, audio, 0); },
-         custom},
+            [](auto& c) { return qualityNames(c, 1, audio, 0); }, {"Late q"}},
+        {"qualities of a format without that section",
+            [](auto& c) { return qualityNames(c, 1, video, 0); }, custom},
+        {"qualities of a position past the formats",
+            [](auto& c) { return qualityNames(c, 7, audio, 0); }, custom},
     };
     for (const Case& c : cases)
         EXPECT_EQ(c.ask(catalogue), c.expected) << c.what;

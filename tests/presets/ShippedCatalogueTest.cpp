@@ -29,10 +29,10 @@ TEST(ShippedCatalogue, NamesOnlyMuxersAndEncodersOfTheInstalledFfmpeg)
     PresetCatalogue catalogue;
     ASSERT_TRUE(catalogue.load(QStringLiteral(PELLORA_SOURCE_DIR "/presets.xml")));
     ASSERT_EQ(catalogue.rootElement().name(), "presets");
-    const QSet<QString> muxers =
-        ffmpegNames("-muxers", QRegularExpression(R"(^\s*[D ]E\s+(\S+)\s)"));
-    const QSet<QString> encoders =
-        ffmpegNames("-encoders", QRegularExpression(R"(^\s*[VAS][F.][S.][X.][B.][D.]\s+(\S+)\s)"));
+    const QSet<QString> muxers
+        = ffmpegNames("-muxers", QRegularExpression(R"(^\s*[D ]E\s+(\S+)\s)"));
+    const QSet<QString> encoders = ffmpegNames(
+        "-encoders", QRegularExpression(R"(^\s*[VAS][F.][S.][X.][B.][D.]\s+(\S+)\s)"));
     ASSERT_FALSE(muxers.isEmpty());
     ASSERT_FALSE(encoders.isEmpty());
 

@@ -71,8 +71,8 @@ protected:
         doubleClickRow(row);
         ASSERT_TRUE(waitUntil([&] {
             const Playback* player = controls().preview->player();
-            return controls().sbPlay->isEnabled() && player &&
-                   (!expectVideo || player->hasVideoFrame());
+            return controls().sbPlay->isEnabled() && player
+                && (!expectVideo || player->hasVideoFrame());
         })) << "the preview did not open";
     }
 
@@ -155,8 +155,8 @@ TEST_F(PreviewTest, OpensCuedAtTheFirstFrameLetterBoxedInThePanel)
     ASSERT_TRUE(waitUntil([&] { return controls().pnlPreview->size() != before; }));
     const QImage refitted = panelPicture();
     const QRect refittedBounds = pictureBounds(refitted);
-    EXPECT_TRUE(refittedBounds.width() == refitted.width() ||
-                refittedBounds.height() == refitted.height());
+    EXPECT_TRUE(
+        refittedBounds.width() == refitted.width() || refittedBounds.height() == refitted.height());
     EXPECT_GT(refittedBounds.width(), bounds.width());
 }
 
@@ -240,8 +240,7 @@ void PrintTo(const Unplayable& file, std::ostream* out)
     *out << file.name;
 }
 
-class UnplayableFileTest : public PreviewTest,
-                           public ::testing::WithParamInterface<Unplayable> {};
+class UnplayableFileTest : public PreviewTest, public ::testing::WithParamInterface<Unplayable> { };
 
 TEST_P(UnplayableFileTest, ReturnsToThePlaceholderWithoutAMessageAndCanBeTriedAgain)
 {
@@ -261,27 +260,29 @@ TEST_P(UnplayableFileTest, ReturnsToThePlaceholderWithoutAMessageAndCanBeTriedAg
     EXPECT_EQ(controls().preview->fileName(), file);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Preview, UnplayableFileTest,
-    ::testing::Values(
-        Unplayable{"text", [](const QString& file) {
-                       fixtures::writeFile(file, "This is a note, not a film.\n");
-                   }},
-        Unplayable{"removed", [](const QString& file) {
-                       fixtures::writeFile(file, "");
-                       QFile::remove(file);
-                   }},
-        Unplayable{"truncated", [](const QString& file) {
-                       QFile whole(PreviewTest::path("clip.mp4"));
-                       whole.open(QIODevice::ReadOnly);
-                       fixtures::writeFile(file, whole.read(whole.size() / 2));
-                   }},
+INSTANTIATE_TEST_SUITE_P(Preview, UnplayableFileTest,
+    ::testing::Values(Unplayable{"text",
+                          [](const QString& file) {
+                              fixtures::writeFile(file, "This is a note, not a film.\n");
+                          }},
+        Unplayable{"removed",
+            [](const QString& file) {
+                fixtures::writeFile(file, "");
+                QFile::remove(file);
+            }},
+        Unplayable{"truncated",
+            [](const QString& file) {
+                QFile whole(PreviewTest::path("clip.mp4"));
+                whole.open(QIODevice::ReadOnly);
+                fixtures::writeFile(file, whole.read(whole.size() / 2));
+            }},
         Unplayable{"folder", [](const QString& file) { QDir().mkpath(file); }},
         // A list of other files or addresses is not followed.
-        Unplayable{"playlist", [](const QString& file) {
-                       fixtures::writeFile(file, "#EXTM3U\n" + QFile::encodeName(
-                                                     PreviewTest::path("clip.mp4")) + "\n");
-                   }}),
+        Unplayable{"playlist",
+            [](const QString& file) {
+                fixtures::writeFile(
+                    file, "#EXTM3U\n" + QFile::encodeName(PreviewTest::path("clip.mp4")) + "\n");
+            }}),
     [](const ::testing::TestParamInfo<Unplayable>& info) { return info.param.name; });
 
 TEST_F(PreviewTest, FileNamesAreNeverReadAsOptionsOrAddresses)
@@ -292,7 +293,7 @@ TEST_F(PreviewTest, FileNamesAreNeverReadAsOptionsOrAddresses)
     // Relative to the working folder, so that the names start with the odd characters.
     QDir::setCurrent(media->path());
     for (const QString& name : {QStringLiteral("-"), QStringLiteral("--start=2.mp4"),
-                                QStringLiteral("av://lavfi:testsrc"), QStringLiteral("file:x.mp4")}) {
+             QStringLiteral("av://lavfi:testsrc"), QStringLiteral("file:x.mp4")}) {
         SCOPED_TRACE(name.toStdString());
         ASSERT_TRUE(QFile::copy(path("short.mp4"), name));
         list({name});
@@ -384,7 +385,8 @@ QMap<QString, QString> threads()
     const QDir tasks(QStringLiteral("/proc/self/task"));
     for (const QString& id : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
         QFile name(tasks.filePath(id + QStringLiteral("/comm")));
-        found[id] = name.open(QIODevice::ReadOnly) ? QString::fromUtf8(name.readAll()).trimmed() : QString();
+        found[id] = name.open(QIODevice::ReadOnly) ? QString::fromUtf8(name.readAll()).trimmed()
+                                                   : QString();
     }
     return found;
 }
@@ -436,7 +438,7 @@ TEST_F(PreviewTest, ClosingTheWindowWhilePlayingEndsThePlayer)
 namespace {
 
 // Remove, Clear and Start each release a playing preview.
-class ReleasingCommand : public PreviewTest, public ::testing::WithParamInterface<const char*> {};
+class ReleasingCommand : public PreviewTest, public ::testing::WithParamInterface<const char*> { };
 
 TEST_P(ReleasingCommand, ReleasesAPlayingPreview)
 {
@@ -456,7 +458,7 @@ TEST_P(ReleasingCommand, ReleasesAPlayingPreview)
     EXPECT_EQ(stillRunning(playerThreads), QStringList()) << "a player thread outlived the preview";
 }
 
-INSTANTIATE_TEST_SUITE_P(Commands, ReleasingCommand,
-                         ::testing::Values("btnRemove", "btnClear", "btnStart"));
+INSTANTIATE_TEST_SUITE_P(
+    Commands, ReleasingCommand, ::testing::Values("btnRemove", "btnClear", "btnStart"));
 
 } // namespace

@@ -7,7 +7,6 @@
 
 #include "ui/MediaGrid.h"
 
-#include <QPushButton>
 #include <QLabel>
 #include <QPushButton>
 #include <QSlider>

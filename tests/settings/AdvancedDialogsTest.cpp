@@ -2,15 +2,15 @@
 // kept in the settings file from one start to the next.
 #include "SettingsFileFixture.h"
 
-#include "ui/AdvancedAudioDialog.h"
-#include "ui/AdvancedVideoDialog.h"
-#include "ui/RightAlignedComboBox.h"
 #include "platform/SettingsKeys.h"
-#include "ui/SpinEdit.h"
 #include "support/ComboEntries.h"
 #include "support/Controls.h"
 #include "support/RecordingDialogs.h"
 #include "support/WidgetInput.h"
+#include "ui/AdvancedAudioDialog.h"
+#include "ui/AdvancedVideoDialog.h"
+#include "ui/RightAlignedComboBox.h"
+#include "ui/SpinEdit.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -46,56 +46,40 @@ struct DialogCase {
     std::function<std::unique_ptr<AdvancedOptionsDialog>(SettingsStore&, UserDialogs&)> create;
 };
 
-const QStringList frameSizes = {
-    "Original", "128x96",   "176x144",   "352x288",   "704x576",  "160x120",
-    "320x240",  "640x480",  "800x600",   "1024x768",  "1600x1200", "2048x1536",
-    "1280x1024", "2560x2048", "5120x4096", "852x480", "1366x768", "1600x1024",
-    "320x200",  "640x350",  "852x480",   "1280x720",  "1920x1080"};
+const QStringList frameSizes = {"Original", "128x96", "176x144", "352x288", "704x576", "160x120",
+    "320x240", "640x480", "800x600", "1024x768", "1600x1200", "2048x1536", "1280x1024", "2560x2048",
+    "5120x4096", "852x480", "1366x768", "1600x1024", "320x200", "640x350", "852x480", "1280x720",
+    "1920x1080"};
 const QStringList aspectRatios = {"Original", "4:3", "16:9"};
 const QStringList frameRates = {"Default", "15", "24", "25", "30"};
 const QStringList sampleRates = {"Original", "8000", "16000", "22050", "44100", "48000", "96000"};
 const QStringList channelCounts = {"Original", "1", "2", "4", "6"};
 
-const DialogCase videoDialog{
-    "Advanced Video Options",
-    {428, 128},
-    {{"lblFrameSize", "Frame Size:", {22, 16, 70, 16}},
-     {"cbFrameSize", "", {98, 13, 101, 24}},
-     {"lblAspect", "Aspect Ratio:", {221, 16, 76, 16}},
-     {"cbAspect", "", {315, 13, 89, 24}},
-     {"sLabel1", "Bit Rate (kbit/s):", {22, 56, 94, 16}},
-     {"edBitrate", "", {122, 53, 77, 24}},
-     {"sLabel2", "Frame Rate (fps):", {221, 56, 103, 16}},
-     {"cbFrameRate", "", {335, 53, 69, 24}},
-     {"btnOk", "OK", {221, 91, 85, 26}},
-     {"btnCancel", "Cancel", {317, 91, 87, 26}}},
-    {{"cbFrameSize", "FrameSize", frameSizes, 0},
-     {"cbAspect", "Aspect", aspectRatios, 0},
-     {"cbFrameRate", "FrameRate", frameRates, 0}},
+const DialogCase videoDialog{"Advanced Video Options", {428, 128},
+    {{"lblFrameSize", "Frame Size:", {22, 16, 70, 16}}, {"cbFrameSize", "", {98, 13, 101, 24}},
+        {"lblAspect", "Aspect Ratio:", {221, 16, 76, 16}}, {"cbAspect", "", {315, 13, 89, 24}},
+        {"sLabel1", "Bit Rate (kbit/s):", {22, 56, 94, 16}}, {"edBitrate", "", {122, 53, 77, 24}},
+        {"sLabel2", "Frame Rate (fps):", {221, 56, 103, 16}},
+        {"cbFrameRate", "", {335, 53, 69, 24}}, {"btnOk", "OK", {221, 91, 85, 26}},
+        {"btnCancel", "Cancel", {317, 91, 87, 26}}},
+    {{"cbFrameSize", "FrameSize", frameSizes, 0}, {"cbAspect", "Aspect", aspectRatios, 0},
+        {"cbFrameRate", "FrameRate", frameRates, 0}},
     10, 30000, 50, 200,
     {"btnOk", "cbFrameSize", "cbAspect", "edBitrate", "btnCancel", "cbFrameRate", "btnOk"},
-    SettingsKeys::customVideoKey,
-    [](SettingsStore& store, UserDialogs& dialogs) {
+    SettingsKeys::customVideoKey, [](SettingsStore& store, UserDialogs& dialogs) {
         return std::make_unique<AdvancedVideoDialog>(store, dialogs);
     }};
 
-const DialogCase audioDialog{
-    "Advanced Audio Options",
-    {428, 88},
-    {{"lblSampFreq", "Samp. Freq:", {22, 16, 72, 16}},
-     {"cbSampFreq", "", {98, 13, 101, 24}},
-     {"lblChannelsNum", "Number of Channels:", {221, 16, 121, 16}},
-     {"cbChannelsNum", "", {352, 13, 52, 24}},
-     {"sLabel1", "Bit Rate (kbit/s):", {22, 56, 94, 16}},
-     {"edBitrate", "", {122, 55, 77, 21}},
-     {"btnOk", "OK", {221, 52, 87, 26}},
-     {"btnCancel", "Cancel", {317, 52, 87, 26}}},
+const DialogCase audioDialog{"Advanced Audio Options", {428, 88},
+    {{"lblSampFreq", "Samp. Freq:", {22, 16, 72, 16}}, {"cbSampFreq", "", {98, 13, 101, 24}},
+        {"lblChannelsNum", "Number of Channels:", {221, 16, 121, 16}},
+        {"cbChannelsNum", "", {352, 13, 52, 24}},
+        {"sLabel1", "Bit Rate (kbit/s):", {22, 56, 94, 16}}, {"edBitrate", "", {122, 55, 77, 21}},
+        {"btnOk", "OK", {221, 52, 87, 26}}, {"btnCancel", "Cancel", {317, 52, 87, 26}}},
     {{"cbSampFreq", "SampFreq", sampleRates, 4},
-     {"cbChannelsNum", "ChannelsNum", channelCounts, 2}},
-    32, 320, 16, 64,
-    {"btnOk", "cbSampFreq", "cbChannelsNum", "edBitrate", "btnCancel", "btnOk"},
-    SettingsKeys::customAudioKey,
-    [](SettingsStore& store, UserDialogs& dialogs) {
+        {"cbChannelsNum", "ChannelsNum", channelCounts, 2}},
+    32, 320, 16, 64, {"btnOk", "cbSampFreq", "cbChannelsNum", "edBitrate", "btnCancel", "btnOk"},
+    SettingsKeys::customAudioKey, [](SettingsStore& store, UserDialogs& dialogs) {
         return std::make_unique<AdvancedAudioDialog>(store, dialogs);
     }};
 
@@ -116,12 +100,14 @@ TEST_P(AdvancedDialogTest, HasItsControlsCaptionsAndPlaces)
     EXPECT_EQ(dialog->size(), dialogCase.clientSize);
     EXPECT_EQ(dialog->minimumSize(), dialogCase.clientSize);
     EXPECT_EQ(dialog->maximumSize(), dialogCase.clientSize);
-    EXPECT_FALSE(dialog->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+    EXPECT_FALSE(
+        dialog->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
 
     for (const ControlCase& c : dialogCase.controls) {
         SCOPED_TRACE(c.name);
         QWidget* widget = &control(*dialog, c.name);
-        EXPECT_FALSE(QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name).isEmpty());
+        EXPECT_FALSE(
+            QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name).isEmpty());
         if (auto* label = qobject_cast<QLabel*>(widget)) {
             EXPECT_EQ(label->text(), c.text);
             // A label keeps its place and may grow to fit its text, never into its field.
@@ -162,7 +148,8 @@ TEST_P(AdvancedDialogTest, ListsAndBitRateHaveTheirEntriesRangesAndStartValues)
 QString focusedControl()
 {
     QWidget* focused = QApplication::focusWidget();
-    if (focused && qobject_cast<QLineEdit*>(focused) && qobject_cast<SpinEdit*>(focused->parentWidget()))
+    if (focused && qobject_cast<QLineEdit*>(focused)
+        && qobject_cast<SpinEdit*>(focused->parentWidget()))
         focused = focused->parentWidget();
     return focused ? focused->objectName() : QString();
 }
@@ -186,9 +173,12 @@ TEST_P(AdvancedDialogTest, EnterConfirmsAndEscapeCancelsWithoutRevertingValues)
         Action action;
         int result;
     } cases[] = {
-        {EnterInList, QDialog::Accepted}, {EnterInBitrate, QDialog::Accepted},
-        {EscapeInList, QDialog::Rejected}, {ClickOk, QDialog::Accepted},
-        {ClickCancel, QDialog::Rejected}, {CloseBox, QDialog::Rejected},
+        {EnterInList, QDialog::Accepted},
+        {EnterInBitrate, QDialog::Accepted},
+        {EscapeInList, QDialog::Rejected},
+        {ClickOk, QDialog::Accepted},
+        {ClickCancel, QDialog::Rejected},
+        {CloseBox, QDialog::Rejected},
     };
     auto dialog = create();
     auto* firstList = &control<QComboBox>(*dialog, dialogCase.comboBoxes[0].name);
@@ -274,9 +264,7 @@ TEST_P(AdvancedDialogTest, ADamagedSettingsFileIsReportedOnceAndTheStartValuesSt
 }
 
 INSTANTIATE_TEST_SUITE_P(Dialogs, AdvancedDialogTest, ::testing::Values(&videoDialog, &audioDialog),
-                         [](const auto& info) {
-                             return info.param == &videoDialog ? "Video" : "Audio";
-                         });
+    [](const auto& info) { return info.param == &videoDialog ? "Video" : "Audio"; });
 
 // Stored values, as the file holds them, restored into the dialogs (seen through the values
 // the command line takes from them) and written back.
@@ -356,8 +344,8 @@ TEST_F(StoredDialogValues, AudioValuesAreRestoredAsStoredAndWrittenBack)
 TEST_F(StoredDialogValues, AValueOfTheWrongTypeStopsTheLoadThereWithOneError)
 {
     RecordingDialogs dialogs;
-    writeMainKeyMembers(R"("FrameSize": 3, "FrameRate": "25", "Aspect": 2, "Bitrate": 500)",
-                        "CustomVideo");
+    writeMainKeyMembers(
+        R"("FrameSize": 3, "FrameRate": "25", "Aspect": 2, "Bitrate": 500)", "CustomVideo");
     AdvancedVideoDialog dialog(store, dialogs);
     const CustomVideoValues values = dialog.customValues();
     EXPECT_EQ(values.frameSize.index, 3); // read before the fault
@@ -380,9 +368,9 @@ TEST_F(StoredDialogValues, ARefusedWriteStopsTheSaveThereWithOneError)
         control<SpinEdit>(dialog, "edBitrate").setValue(256);
     }
     const QJsonObject key = keyInFile(SettingsKeys::customAudioKey);
-    EXPECT_EQ(key.value("SampFreq").toInteger(), 1);     // written before the fault
-    EXPECT_TRUE(key.value("ChannelsNum").isObject());     // refused
-    EXPECT_EQ(key.value("Bitrate").toInteger(), 100);     // not written
+    EXPECT_EQ(key.value("SampFreq").toInteger(), 1);  // written before the fault
+    EXPECT_TRUE(key.value("ChannelsNum").isObject()); // refused
+    EXPECT_EQ(key.value("Bitrate").toInteger(), 100); // not written
     ASSERT_EQ(dialogs.messages.size(), 1);
     EXPECT_EQ(dialogs.messages[0].kind, "error");
     EXPECT_TRUE(dialogs.messages[0].text.contains("'ChannelsNum'"));

@@ -22,13 +22,13 @@ const QString mainKey = SettingsKeys::mainKey;
 
 // Runs `action` and returns the name carried by the SettingsError it raises; fails the
 // test when it raises nothing.
-template <typename Action>
-QString nameInError(Action action)
+template <typename Action> QString nameInError(Action action)
 {
     try {
         action();
     } catch (const SettingsError& error) {
-        EXPECT_TRUE(error.text().contains(QLatin1Char('\'') + error.valueName() + QLatin1Char('\'')))
+        EXPECT_TRUE(
+            error.text().contains(QLatin1Char('\'') + error.valueName() + QLatin1Char('\'')))
             << error.text().toStdString();
         return error.valueName();
     }
@@ -39,12 +39,10 @@ QString nameInError(Action action)
 TEST_F(SettingsStoreTest, ValuesComeBackWithTheirTypesAfterReopening)
 {
     const QString hugeText = QString(1 << 20, QChar(u'é')) + QStringLiteral("/end");
-    const QList<QPair<QString, QString>> strings = {
-        {"Empty", ""}, {"Plain", "/home/ann/Videos"},
+    const QList<QPair<QString, QString>> strings = {{"Empty", ""}, {"Plain", "/home/ann/Videos"},
         {"Marks", "C:\\My \"Documents\"\\Vidéos 日本\n"}, {"Huge", hugeText}};
-    const QList<QPair<QString, int>> integers = {
-        {"Zero", 0}, {"MinusOne", -1}, {"Lowest", std::numeric_limits<int>::min()},
-        {"Highest", std::numeric_limits<int>::max()}};
+    const QList<QPair<QString, int>> integers = {{"Zero", 0}, {"MinusOne", -1},
+        {"Lowest", std::numeric_limits<int>::min()}, {"Highest", std::numeric_limits<int>::max()}};
     {
         auto key = store.openKey(SettingsKeys::customVideoKey, KeyAccess::ReadWrite);
         ASSERT_TRUE(key);
@@ -84,13 +82,20 @@ struct StoredValueCase {
 TEST_F(SettingsStoreTest, ReadingAsTheOtherTypeRaisesAnErrorNamingTheValue)
 {
     const StoredValueCase cases[] = {
-        {R"("text")", true, false},     {R"("12")", true, false},
-        {"12", false, true},            {"-2147483648", false, true},
-        {"2147483647", false, true},    {"2147483648", false, false},
-        {"-2147483649", false, false},  {"4294967295", false, false},
-        {"2.5", false, false},          {"-0.5", false, false},
-        {"1e20", false, false},         {"true", false, false},
-        {"null", false, false},         {"[1]", false, false},
+        {R"("text")", true, false},
+        {R"("12")", true, false},
+        {"12", false, true},
+        {"-2147483648", false, true},
+        {"2147483647", false, true},
+        {"2147483648", false, false},
+        {"-2147483649", false, false},
+        {"4294967295", false, false},
+        {"2.5", false, false},
+        {"-0.5", false, false},
+        {"1e20", false, false},
+        {"true", false, false},
+        {"null", false, false},
+        {"[1]", false, false},
     };
     for (const StoredValueCase& c : cases) {
         SCOPED_TRACE(c.json);
@@ -309,7 +314,7 @@ TEST_F(SettingsStoreTest, AReadOnlyFolderRefusesTheWrite)
     writeFile(before);
     const QString settingsFolder = QFileInfo(path).absolutePath();
     const auto readAndEnter = QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup
-                              | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther;
+        | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther;
     QFile::setPermissions(folder.path(), readAndEnter | QFile::WriteOwner);
     QFile::setPermissions(settingsFolder, readAndEnter);
 
@@ -368,8 +373,8 @@ TEST_F(SettingsStoreTest, AWriteThatFailsHalfwayLeavesTheOldFileWhole)
     {
         // The disk "fills up" after 4 KiB of the new file.
         FileSizeLimit limit(4096);
-        EXPECT_EQ(nameInError([&] { key->writeString("TargetDir", QString(100000, 'y')); }),
-                  "TargetDir");
+        EXPECT_EQ(
+            nameInError([&] { key->writeString("TargetDir", QString(100000, 'y')); }), "TargetDir");
     }
     EXPECT_EQ(readBytes(path), before);
     QDirIterator leftovers(QFileInfo(path).absolutePath(), QDir::Files | QDir::Hidden);

@@ -15,8 +15,8 @@ QPair<int, int> textColumns(RightAlignedComboBox& comboBox, QRect* fieldOut = nu
     QStyleOptionComboBox option;
     option.initFrom(&comboBox);
     option.editable = false;
-    const QRect field = comboBox.style()->subControlRect(QStyle::CC_ComboBox, &option,
-                                                         QStyle::SC_ComboBoxEditField, &comboBox);
+    const QRect field = comboBox.style()->subControlRect(
+        QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &comboBox);
     if (fieldOut)
         *fieldOut = field;
     const QImage image = comboBox.grab().toImage();

@@ -13,7 +13,6 @@
 
 #include <gtest/gtest.h>
 
-
 // A settings file in a private temporary folder, with a store on it.
 class SettingsFileFixture : public ::testing::Test {
 protected:
@@ -47,8 +46,8 @@ protected:
     // A file whose main key holds the given members, e.g. R"("Bitrate": 5)".
     void writeMainKeyMembers(const QByteArray& members, const QByteArray& subkey = {}) const
     {
-        QByteArray key = subkey.isEmpty() ? "{" + members + "}"
-                                          : "{\"" + subkey + "\": {" + members + "}}";
+        QByteArray key
+            = subkey.isEmpty() ? "{" + members + "}" : "{\"" + subkey + "\": {" + members + "}}";
         writeFile(R"({"Software": {"Pellora": {"MediaConverter": )" + key + "}}}");
     }
 };

@@ -1,8 +1,8 @@
 // Rules of the settings panel that need no main window: the drop-down width of its combo
 // boxes and the default target folder.
+#include "ui/SettingsPanelRules.h"
 #include "platform/DefaultTargetFolder.h"
 #include "ui/PresetComboBox.h"
-#include "ui/SettingsPanelRules.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -36,7 +36,8 @@ TEST(DropDownWidth, IsTheWidestEntryPlusTenAndAScrollBarBeyondEightEntries)
 {
     PresetComboBox comboBox;
     comboBox.setFont(QFont(QStringLiteral("DejaVu Sans"), 10));
-    const int scrollBar = comboBox.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &comboBox);
+    const int scrollBar
+        = comboBox.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &comboBox);
     ASSERT_GT(scrollBar, 0);
     const int widest = textWidth(comboBox, longText);
 
@@ -105,9 +106,8 @@ TEST(PresetComboBox, AnnouncesEveryOpeningBeforeTheListShows)
     window.show();
 
     QList<bool> listVisibleAtAnnouncement;
-    QObject::connect(comboBox, &PresetComboBox::aboutToShowPopup, comboBox, [&] {
-        listVisibleAtAnnouncement << comboBox->view()->isVisible();
-    });
+    QObject::connect(comboBox, &PresetComboBox::aboutToShowPopup, comboBox,
+        [&] { listVisibleAtAnnouncement << comboBox->view()->isVisible(); });
     for (int opening = 0; opening < 2; ++opening) {
         comboBox->showPopup();
         QApplication::processEvents();
@@ -126,15 +126,14 @@ TEST(DefaultTargetFolder, TakesVideosThenDocumentsThenNothing)
         std::optional<QString> expected;
     } cases[] = {
         {{{QStandardPaths::MoviesLocation, "/home/ann/Videos"},
-          {QStandardPaths::DocumentsLocation, "/home/ann/Documents"}},
-         "/home/ann/Videos"},
+             {QStandardPaths::DocumentsLocation, "/home/ann/Documents"}},
+            "/home/ann/Videos"},
         {{{QStandardPaths::DocumentsLocation, "/home/ann/Documents"}}, "/home/ann/Documents"},
         {{{QStandardPaths::DesktopLocation, "/home/ann/Desktop"}}, std::nullopt},
     };
     for (const auto& c : cases) {
-        const auto lookup = [&](QStandardPaths::StandardLocation location) {
-            return c.folders.value(location);
-        };
+        const auto lookup
+            = [&](QStandardPaths::StandardLocation location) { return c.folders.value(location); };
         EXPECT_EQ(defaultTargetFolder(lookup), c.expected);
     }
 }

@@ -93,8 +93,12 @@ TEST(SpinEdit, AValueSetFromOutsideIsPulledIntoRangeAtOnce)
         int set;
         int shown;
     } cases[] = {
-        {videoBitrate, 5, 10},     {videoBitrate, 99999, 30000}, {videoBitrate, -1, 10},
-        {videoBitrate, 750, 750},  {audioBitrate, 500, 320},     {audioBitrate, 0, 32},
+        {videoBitrate, 5, 10},
+        {videoBitrate, 99999, 30000},
+        {videoBitrate, -1, 10},
+        {videoBitrate, 750, 750},
+        {audioBitrate, 500, 320},
+        {audioBitrate, 0, 32},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.set);
@@ -115,11 +119,16 @@ TEST(SpinEdit, ArrowKeysAndButtonsStepWithinTheRange)
         int before;
         int after;
     } cases[] = {
-        {videoBitrate, UpKey, 200, 250},       {videoBitrate, DownKey, 200, 150},
-        {videoBitrate, UpKey, 29990, 30000},   {videoBitrate, UpKey, 30000, 30000},
-        {videoBitrate, DownKey, 40, 10},       {videoBitrate, DownKey, 10, 10},
-        {videoBitrate, UpButton, 200, 250},    {videoBitrate, DownButton, 200, 150},
-        {audioBitrate, UpKey, 64, 80},         {audioBitrate, DownButton, 64, 48},
+        {videoBitrate, UpKey, 200, 250},
+        {videoBitrate, DownKey, 200, 150},
+        {videoBitrate, UpKey, 29990, 30000},
+        {videoBitrate, UpKey, 30000, 30000},
+        {videoBitrate, DownKey, 40, 10},
+        {videoBitrate, DownKey, 10, 10},
+        {videoBitrate, UpButton, 200, 250},
+        {videoBitrate, DownButton, 200, 150},
+        {audioBitrate, UpKey, 64, 80},
+        {audioBitrate, DownButton, 64, 48},
         {audioBitrate, UpButton, 310, 320},
     };
     for (const auto& c : cases) {
@@ -133,8 +142,7 @@ TEST(SpinEdit, ArrowKeysAndButtonsStepWithinTheRange)
             QStyleOptionSpinBox option;
             option.initFrom(w.field);
             option.subControls = QStyle::SC_SpinBoxUp | QStyle::SC_SpinBoxDown;
-            const QRect button = w.field->style()->subControlRect(
-                QStyle::CC_SpinBox, &option,
+            const QRect button = w.field->style()->subControlRect(QStyle::CC_SpinBox, &option,
                 c.input == UpButton ? QStyle::SC_SpinBoxUp : QStyle::SC_SpinBoxDown, w.field);
             WidgetInput::mouseClick(w.field, button.center());
         }

@@ -10,7 +10,8 @@ inline QByteArray billionLaughs(const QByteArray& elements)
 {
     QByteArray xml = "<?xml version=\"1.0\"?>\n<!DOCTYPE presets [\n<!ENTITY l0 \"lol\">\n";
     for (int i = 1; i < 12; ++i)
-        xml += QStringLiteral("<!ENTITY l%1 \"&l%2;&l%2;&l%2;&l%2;&l%2;&l%2;&l%2;&l%2;&l%2;&l%2;\">\n")
+        xml += QStringLiteral(
+            "<!ENTITY l%1 \"&l%2;&l%2;&l%2;&l%2;&l%2;&l%2;&l%2;&l%2;&l%2;&l%2;\">\n")
                    .arg(i)
                    .arg(i - 1)
                    .toUtf8();

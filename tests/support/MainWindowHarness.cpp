@@ -4,7 +4,8 @@
 
 #include <QFile>
 
-MainWindowHarness::MainWindowHarness() : programDir_(QStringLiteral(PELLORA_PROGRAM_DIR "/"))
+MainWindowHarness::MainWindowHarness()
+    : programDir_(QStringLiteral(PELLORA_PROGRAM_DIR "/"))
 {
     create();
 }
@@ -18,7 +19,8 @@ MainWindowHarness::MainWindowHarness(const QByteArray& catalogue)
 }
 
 MainWindowHarness::MainWindowHarness(const PlayerLibrary& player)
-    : programDir_(QStringLiteral(PELLORA_PROGRAM_DIR "/")), playerLibrary_(player.fileName)
+    : programDir_(QStringLiteral(PELLORA_PROGRAM_DIR "/"))
+    , playerLibrary_(player.fileName)
 {
     create();
 }

@@ -10,7 +10,7 @@ bool runFfmpeg(const QStringList& arguments)
     QProcess ffmpeg;
     ffmpeg.setProcessChannelMode(QProcess::MergedChannels);
     ffmpeg.start(QStringLiteral(PELLORA_FFMPEG),
-                 QStringList{"-nostdin", "-y", "-loglevel", "error"} + arguments);
+        QStringList{"-nostdin", "-y", "-loglevel", "error"} + arguments);
     if (!ffmpeg.waitForFinished(120000))
         return false;
     return ffmpeg.exitStatus() == QProcess::NormalExit && ffmpeg.exitCode() == 0;
@@ -29,20 +29,19 @@ bool makeVideo(const QString& path, double seconds, bool withAudio)
 bool makeLongVideo(const QString& path, int seconds)
 {
     const QString piece = path + QStringLiteral(".piece.mkv");
-    const bool made =
-        runFfmpeg({"-f", "lavfi", "-i", "testsrc=size=1280x720:rate=25:duration=2", "-f", "lavfi",
-                   "-i", "sine=duration=2", "-c:v", "libx264", "-preset", "ultrafast", "-c:a",
-                   "aac", "-shortest", piece})
-        && runFfmpeg({"-stream_loop", QString::number(seconds / 2 - 1), "-i", piece, "-c", "copy",
-                      path});
+    const bool made = runFfmpeg({"-f", "lavfi", "-i", "testsrc=size=1280x720:rate=25:duration=2",
+                          "-f", "lavfi", "-i", "sine=duration=2", "-c:v", "libx264", "-preset",
+                          "ultrafast", "-c:a", "aac", "-shortest", piece})
+        && runFfmpeg(
+            {"-stream_loop", QString::number(seconds / 2 - 1), "-i", piece, "-c", "copy", path});
     QFile::remove(piece);
     return made;
 }
 
 bool makeAudio(const QString& path, double seconds)
 {
-    return runFfmpeg({"-f", "lavfi", "-i",
-                      "sine=frequency=440:duration=" + QString::number(seconds), path});
+    return runFfmpeg(
+        {"-f", "lavfi", "-i", "sine=frequency=440:duration=" + QString::number(seconds), path});
 }
 
 bool writeFile(const QString& path, const QByteArray& bytes)

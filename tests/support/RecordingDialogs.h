@@ -18,17 +18,17 @@ public:
     };
 
     QList<Message> messages;
-    QStringList filesToOpen;                 // answer of the next chooseFilesToOpen
-    QString lastFilesTitle;                  // the title and filter chooseFilesToOpen
-    QString lastFilesFilter;                 //   was given
-    std::optional<QString> folderToChoose;   // answer of chooseFolder
+    QStringList filesToOpen;               // answer of the next chooseFilesToOpen
+    QString lastFilesTitle;                // the title and filter chooseFilesToOpen
+    QString lastFilesFilter;               //   was given
+    std::optional<QString> folderToChoose; // answer of chooseFolder
     bool confirmAnswer = true;
-    QString lastFolderStart;                 // the start folder chooseFolder was given
+    QString lastFolderStart; // the start folder chooseFolder was given
     int confirmations = 0;
-    std::function<void()> onMessage;         // runs while a message "is shown"
+    std::function<void()> onMessage; // runs while a message "is shown"
 
-    void showMessage(QWidget*, const QString& caption, const QString& text,
-                     MessageIcon icon) override
+    void showMessage(
+        QWidget*, const QString& caption, const QString& text, MessageIcon icon) override
     {
         messages.append({QStringLiteral("message"), caption, text, icon});
         if (onMessage)

@@ -1,8 +1,8 @@
 #include "support/RunFixtures.h"
 
-#include "ui/MediaGrid.h"
 #include "platform/LibavMediaProber.h"
 #include "support/WaitUntil.h"
+#include "ui/MediaGrid.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -69,8 +69,8 @@ QString logText(const QString& path)
     const QByteArray bytes = log.readAll();
     if (!bytes.startsWith("\xff\xfe"))
         return {};
-    return QString::fromUtf16(reinterpret_cast<const char16_t*>(bytes.constData() + 2),
-                              (bytes.size() - 2) / 2);
+    return QString::fromUtf16(
+        reinterpret_cast<const char16_t*>(bytes.constData() + 2), (bytes.size() - 2) / 2);
 }
 
 QList<qint64> processIdsMentioning(const QString& text)

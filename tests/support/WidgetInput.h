@@ -14,7 +14,7 @@ namespace WidgetInput {
 // Press and release of one key; `text` is what the key types (empty for keys that type
 // nothing, such as arrows).
 void keyClick(QWidget* widget, Qt::Key key, const QString& text = {},
-              Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 // Types each character of `text` as one key press.
 void keyClicks(QWidget* widget, const QString& text);
 // Press and release of the left mouse button at `position` (widget coordinates).

@@ -12,7 +12,8 @@
 class WindowsOverSettings {
 public:
     WindowsOverSettings(const QString& programDir, const QString& settingsFile)
-        : store_(settingsFile), windows_(MainWindowContext{programDir, &dialogs, &store_})
+        : store_(settingsFile)
+        , windows_(MainWindowContext{programDir, &dialogs, &store_})
     {
         window().show();
     }

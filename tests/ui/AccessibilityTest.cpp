@@ -7,8 +7,8 @@
 #include "support/WaitUntil.h"
 #include "support/WidgetInput.h"
 
-#include "ui/MediaGrid.h"
 #include "ui/AboutDialog.h"
+#include "ui/MediaGrid.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -49,21 +49,21 @@ std::string described(QAccessibleInterface* node)
 bool readAsOne(QAccessible::Role role)
 {
     return role == QAccessible::ComboBox || role == QAccessible::SpinBox
-           || role == QAccessible::Table || role == QAccessible::List;
+        || role == QAccessible::Table || role == QAccessible::List;
 }
 
 bool isButton(QAccessible::Role role)
 {
     return role == QAccessible::PushButton || role == QAccessible::CheckBox
-           || role == QAccessible::RadioButton || role == QAccessible::ButtonMenu
-           || role == QAccessible::ButtonDropDown;
+        || role == QAccessible::RadioButton || role == QAccessible::ButtonMenu
+        || role == QAccessible::ButtonDropDown;
 }
 
 bool labelledBy(QWidget* field, QWidget* caption)
 {
     const auto labels = QAccessible::queryAccessibleInterface(field)->relations(QAccessible::Label);
     return std::any_of(labels.begin(), labels.end(),
-                       [&](const auto& relation) { return relation.first->object() == caption; });
+        [&](const auto& relation) { return relation.first->object() == caption; });
 }
 
 void walk(QAccessibleInterface* node, const std::function<void(QAccessibleInterface*)>& visit)
@@ -93,13 +93,13 @@ void expectReadable(QWidget& window)
         const QString name = node->text(QAccessible::Name);
         EXPECT_FALSE(name.trimmed().isEmpty()) << "no name: " << described(node);
         if (const auto* label = qobject_cast<QLabel*>(widget); label && !label->text().isEmpty()) {
-            EXPECT_EQ(name, label->text()) << "a label read as other than its text: "
-                                           << described(node);
+            EXPECT_EQ(name, label->text())
+                << "a label read as other than its text: " << described(node);
         }
         if (isButton(node->role())) {
             EXPECT_FALSE(buttonNames.contains(name))
-                << "two buttons named \"" << name.toStdString() << "\": "
-                << buttonNames.value(name).toStdString() << " and "
+                << "two buttons named \"" << name.toStdString()
+                << "\": " << buttonNames.value(name).toStdString() << " and "
                 << widget->objectName().toStdString();
             buttonNames.insert(name, widget->objectName());
         }
@@ -113,7 +113,8 @@ protected:
     // otherwise drops.
     static void SetUpTestSuite()
     {
-        QPlatformAccessibility* platform = QGuiApplicationPrivate::platformIntegration()->accessibility();
+        QPlatformAccessibility* platform
+            = QGuiApplicationPrivate::platformIntegration()->accessibility();
         ASSERT_NE(platform, nullptr);
         platform->setActive(true);
     }
@@ -160,8 +161,8 @@ TEST_F(Accessibility, StatusTextsAreReadAndTiedToTheirCaptions)
     const Case cases[] = {
         {controls().lblNow, "Not started.", controls().lblNowCaption},
         {controls().lblPreview1,
-         "No preview available.\n\r\n\rDouble click on media file in list to show the preview.",
-         nullptr},
+            "No preview available.\n\r\n\rDouble click on media file in list to show the preview.",
+            nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text->objectName().toStdString());
@@ -189,9 +190,8 @@ protected:
     void SetUp() override
     {
         recorder = this;
-        previousHandler = QAccessible::installUpdateHandler([](QAccessibleEvent* event) {
-            recorder->record(event);
-        });
+        previousHandler = QAccessible::installUpdateHandler(
+            [](QAccessibleEvent* event) { recorder->record(event); });
     }
     void TearDown() override
     {
@@ -202,7 +202,8 @@ protected:
     void record(QAccessibleEvent* event)
     {
         if (event->object() == controls().lblNow && event->type() == QAccessible::NameChanged)
-            statuses << QAccessible::queryAccessibleInterface(controls().lblNow)->text(QAccessible::Name);
+            statuses << QAccessible::queryAccessibleInterface(controls().lblNow)
+                            ->text(QAccessible::Name);
         if (event->object() == controls().prgFul && event->type() == QAccessible::ValueChanged)
             overallValues << static_cast<QAccessibleValueChangeEvent*>(event)->value().toInt();
     }
@@ -228,8 +229,8 @@ TEST_F(AccessibilityEvents, ARunAnnouncesEachStatusAndTheOverallProgress)
     ASSERT_TRUE(runs::startAndWait(window()));
 
     EXPECT_EQ(statuses, QStringList({"Converting: " + clip, "Completed successfully."}));
-    QAccessibleValueInterface* overall =
-        QAccessible::queryAccessibleInterface(controls().prgFul)->valueInterface();
+    QAccessibleValueInterface* overall
+        = QAccessible::queryAccessibleInterface(controls().prgFul)->valueInterface();
     ASSERT_NE(overall, nullptr);
     EXPECT_EQ(overall->currentValue().toInt(), controls().prgFul->value());
     EXPECT_EQ(overall->maximumValue().toInt(), 100);
@@ -247,13 +248,11 @@ protected:
 
 TEST_F(Keyboard, TabVisitsEveryControlInReadingOrder)
 {
-    const QStringList order{
-        "sgMedia", "btnAdd", "btnRemove", "btnClear", "btnAbout",
-        "cbFormat", "cbExt", "edTarget", "btnTargetBrowse",
-        "cbVideo", "cbVideoCopy", "cbVideoCodec", "cbVideoQuality", "btnAdvancedVideo",
-        "cbAudio", "cbAudioCopy", "cbAudioCodec", "cbAudioQuality", "btnAdvancedAudio",
-        "sbPlay", "sbPause", "sbStop", "tbPreview", "btnStart", "btnStop", "btnPause",
-        "edSimultaneous"};
+    const QStringList order{"sgMedia", "btnAdd", "btnRemove", "btnClear", "btnAbout", "cbFormat",
+        "cbExt", "edTarget", "btnTargetBrowse", "cbVideo", "cbVideoCopy", "cbVideoCodec",
+        "cbVideoQuality", "btnAdvancedVideo", "cbAudio", "cbAudioCopy", "cbAudioCodec",
+        "cbAudioQuality", "btnAdvancedAudio", "sbPlay", "sbPause", "sbStop", "tbPreview",
+        "btnStart", "btnStop", "btnPause", "edSimultaneous"};
     // Controls that the window's state turns off are visited once they are on.
     for (const QString& name : order)
         window().findChild<QWidget*>(name)->setEnabled(true);
@@ -275,8 +274,8 @@ TEST_F(Keyboard, TabVisitsEveryControlInReadingOrder)
 TEST_F(Keyboard, ListCommandsHaveTheirKeys)
 {
     QTemporaryDir media;
-    const QStringList files{media.filePath("a.wav"), media.filePath("b.wav"),
-                            media.filePath("c.wav")};
+    const QStringList files{
+        media.filePath("a.wav"), media.filePath("b.wav"), media.filePath("c.wav")};
     for (const QString& file : files)
         ASSERT_TRUE(fixtures::makeAudio(file, 1));
 
@@ -297,7 +296,8 @@ TEST_F(Keyboard, ListCommandsHaveTheirKeys)
         const int row = enter == Qt::Key_Return ? 1 : 2;
         controls().sgMedia->selectListRow(row);
         QTest::keyClick(controls().sgMedia, enter);
-        EXPECT_EQ(controls().preview->fileName(), controls().sgMedia->cell(MediaGrid::FileName, row));
+        EXPECT_EQ(
+            controls().preview->fileName(), controls().sgMedia->cell(MediaGrid::FileName, row));
         ASSERT_TRUE(waitUntil([&] { return controls().sbPlay->isEnabled(); }))
             << "the preview did not open";
     }

@@ -41,7 +41,7 @@ const QByteArray catalogue = R"(<presets>
 // One stream's Advanced button, its quality list and its dialog.
 struct Stream {
     const char* name;
-    const char* button;  // object names in the main window
+    const char* button; // object names in the main window
     const char* quality;
     std::function<AdvancedOptionsDialog&(MainWindowHarness&)> dialog;
     // Changes every value of the dialog; `bitrate` in kbit/s.
@@ -51,8 +51,7 @@ struct Stream {
     int bitrates[2]; // two bit rates within the dialog's range
 };
 
-const Stream videoStream{
-    "Video", "btnAdvancedVideo", "cbVideoQuality",
+const Stream videoStream{"Video", "btnAdvancedVideo", "cbVideoQuality",
     [](MainWindowHarness& h) -> AdvancedOptionsDialog& { return h.advancedVideo(); },
     [](MainWindowHarness& h, int bitrate) {
         control<QComboBox>(h.advancedVideo(), "cbFrameSize").setCurrentIndex(20);
@@ -61,19 +60,21 @@ const Stream videoStream{
         control<SpinEdit>(h.advancedVideo(), "edBitrate").setValue(bitrate);
     },
     [](int bitrate) {
-        return QStringLiteral("-vcodec mpeg4 -b %1 -r 25 -s 852x480 -aspect 16:9 ").arg(bitrate * 1000);
+        return QStringLiteral("-vcodec mpeg4 -b %1 -r 25 -s 852x480 -aspect 16:9 ")
+            .arg(bitrate * 1000);
     },
     {1500, 2000}};
 
-const Stream audioStream{
-    "Audio", "btnAdvancedAudio", "cbAudioQuality",
+const Stream audioStream{"Audio", "btnAdvancedAudio", "cbAudioQuality",
     [](MainWindowHarness& h) -> AdvancedOptionsDialog& { return h.advancedAudio(); },
     [](MainWindowHarness& h, int bitrate) {
         control<QComboBox>(h.advancedAudio(), "cbSampFreq").setCurrentIndex(5);
         control<QComboBox>(h.advancedAudio(), "cbChannelsNum").setCurrentIndex(1);
         control<SpinEdit>(h.advancedAudio(), "edBitrate").setValue(bitrate);
     },
-    [](int bitrate) { return QStringLiteral("-acodec libmp3lame -ab %1 -ar 48000 -ac 1 ").arg(bitrate * 1000); },
+    [](int bitrate) {
+        return QStringLiteral("-acodec libmp3lame -ab %1 -ar 48000 -ac 1 ").arg(bitrate * 1000);
+    },
     {128, 256}};
 
 class AdvancedButtonsStream : public ::testing::TestWithParam<const Stream*> {
@@ -155,8 +156,9 @@ TEST_P(AdvancedButtonsStream, AFormatChangeDropsCustomUnlessTheFirstCodecHasNoPr
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Streams, AdvancedButtonsStream, ::testing::Values(&videoStream, &audioStream),
-                         [](const auto& info) { return std::string(info.param->name); });
+INSTANTIATE_TEST_SUITE_P(Streams, AdvancedButtonsStream,
+    ::testing::Values(&videoStream, &audioStream),
+    [](const auto& info) { return std::string(info.param->name); });
 
 TEST(AdvancedButtons, BrowseStartsInAnExistingFolderOnlyAndWritesOnlyAChosenFolder)
 {
@@ -194,9 +196,11 @@ TEST(AdvancedButtons, DropDownWidensAPanelListForLongEntries)
     const QString longEntry = QStringLiteral("A very long quality preset name that needs room");
 
     w.cbVideoQuality->addItem(longEntry);
-    ASSERT_LT(w.cbVideoQuality->width(), w.cbVideoQuality->fontMetrics().horizontalAdvance(longEntry));
+    ASSERT_LT(
+        w.cbVideoQuality->width(), w.cbVideoQuality->fontMetrics().horizontalAdvance(longEntry));
     w.cbVideoQuality->showPopup();
-    EXPECT_GT(w.cbVideoQuality->view()->width(), w.cbVideoQuality->fontMetrics().horizontalAdvance(longEntry));
+    EXPECT_GT(w.cbVideoQuality->view()->width(),
+        w.cbVideoQuality->fontMetrics().horizontalAdvance(longEntry));
     w.cbVideoQuality->hidePopup();
 }
 

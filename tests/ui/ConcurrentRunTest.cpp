@@ -21,8 +21,8 @@
 namespace {
 
 const QString successText = "Conversion has been completed successfully.";
-const QString interruptedText =
-    "Conversion has been interrupted.\n\rThe target file(s) may be unplayable.";
+const QString interruptedText
+    = "Conversion has been interrupted.\n\rThe target file(s) may be unplayable.";
 
 class ConcurrentRun : public ::testing::Test {
 protected:
@@ -66,7 +66,8 @@ TEST_F(ConcurrentRun, TwoAtOnceShowTimeLeftAndStopEndsBoth)
     runs::addFiles(harness, files);
     controls().edSimultaneous->setValue(2);
 
-    static const QRegularExpression timeLeft(QStringLiteral("^[0-9]+% - ([0-9]+ (h|min|s) ?)+ left$"));
+    static const QRegularExpression timeLeft(
+        QStringLiteral("^[0-9]+% - ([0-9]+ (h|min|s) ?)+ left$"));
     int mostEncoders = 0;
     QString timeLeftSeen;
     bool stopped = false;
@@ -107,7 +108,8 @@ TEST_F(ConcurrentRun, PauseSuspendsTheEncoderAndStopWhilePausedEndsIt)
     bool sawResumed = false;
     QTimer watch;
     QObject::connect(&watch, &QTimer::timeout, [&] {
-        if (encoder == 0 && controls().prgCur->value() > 0 && controls().lblNow->text().endsWith("long.mov")) {
+        if (encoder == 0 && controls().prgCur->value() > 0
+            && controls().lblNow->text().endsWith("long.mov")) {
             encoder = encoders().value(0);
             controls().btnPause->click();
             return;
@@ -115,9 +117,11 @@ TEST_F(ConcurrentRun, PauseSuspendsTheEncoderAndStopWhilePausedEndsIt)
         if (encoder == 0)
             return;
         if (!sawPaused && runs::processState(encoder) == 'T') {
-            sawPaused = controls().lblNow->text() == "Paused." && controls().btnPause->text() == "Resume";
+            sawPaused
+                = controls().lblNow->text() == "Paused." && controls().btnPause->text() == "Resume";
             controls().btnPause->click(); // Resume
-            sawResumed = controls().lblNow->text().endsWith("long.mov") && controls().btnPause->text() == "Pause";
+            sawResumed = controls().lblNow->text().endsWith("long.mov")
+                && controls().btnPause->text() == "Pause";
             controls().btnPause->click(); // and pause again, then Stop while paused
             controls().btnStop->click();
         }

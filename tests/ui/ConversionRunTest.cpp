@@ -24,12 +24,12 @@
 namespace {
 
 const QString successText = "Conversion has been completed successfully.";
-const QString interruptedText =
-    "Conversion has been interrupted.\n\rThe target file(s) may be unplayable.";
-const QString failureText =
-    "Errors occured during conversion.\n\rPossibly unsupported format or incorrect conversion "
-    "settings.\n\rThe failed files are left in list.\n\rSee PelloraMediaConverter.log file in "
-    "target folder for details.";
+const QString interruptedText
+    = "Conversion has been interrupted.\n\rThe target file(s) may be unplayable.";
+const QString failureText
+    = "Errors occured during conversion.\n\rPossibly unsupported format or incorrect conversion "
+      "settings.\n\rThe failed files are left in list.\n\rSee PelloraMediaConverter.log file in "
+      "target folder for details.";
 
 // A main window set to a fast format, with short clips made for it.
 class ConversionRun : public ::testing::Test {
@@ -114,7 +114,7 @@ TEST_F(ConversionRun, FailedAndVanishedFilesStayInTheList)
     const QStringList files{clip("a.mov"), clip("b.mov"), clip("c.mov"), clip("d.mov")};
     runs::addFiles(harness, files);
     ASSERT_TRUE(fixtures::writeFile(files[1], "no longer media")); // fails to convert
-    QFile::remove(files[2]);                                        // vanished: skipped
+    QFile::remove(files[2]);                                       // vanished: skipped
     controls().edTarget->setText(targets.path());
 
     start();
@@ -190,7 +190,7 @@ TEST_F(ConversionRun, AwkwardSourceNamesReachTheEncoderWhole)
     expectReport("Congratulations!!!", successText, MessageIcon::Information);
     EXPECT_EQ(runs::streamKinds(targets.filePath(
                   QString::fromUtf8("-leading \"quoted\" $(touch pwned) `x` ünï.avi"))),
-              QStringList({"video", "audio"}));
+        QStringList({"video", "audio"}));
     EXPECT_FALSE(QFileInfo::exists(QDir::current().filePath("pwned")));
 }
 
@@ -263,13 +263,15 @@ TEST_F(ConversionRun, AnEndAskedForFromOutsideStopsTheRunWithoutAsking)
     runs::addFiles(harness, {longFile, clip("next.mov")});
     controls().edTarget->setText(targets.path());
     InterruptSignals endRequests({SIGTERM, SIGINT, SIGHUP});
-    QObject::connect(&endRequests, &InterruptSignals::received, &window(), &MainWindow::endOnRequest);
+    QObject::connect(
+        &endRequests, &InterruptSignals::received, &window(), &MainWindow::endOnRequest);
     QTimer::singleShot(500, [] { std::raise(SIGTERM); });
     start();
     EXPECT_EQ(harness.dialogs.confirmations, 0);
     EXPECT_TRUE(harness.dialogs.messages.isEmpty()) << "no report when the program ends";
     EXPECT_EQ(runs::processesMentioning(targets.path()), 0) << "no encoder outlives the program";
-    EXPECT_EQ(QDir(targets.path()).entryList(QDir::Files | QDir::Hidden).filter(".pellora-"), QStringList())
+    EXPECT_EQ(QDir(targets.path()).entryList(QDir::Files | QDir::Hidden).filter(".pellora-"),
+        QStringList())
         << "no part-written file is left";
     EXPECT_FALSE(window().isVisible());
 }

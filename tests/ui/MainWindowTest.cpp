@@ -5,9 +5,9 @@
 #include "support/RunFixtures.h"
 #include "support/WaitUntil.h"
 
-#include "ui/MediaGrid.h"
-#include "ui/GuardedHandler.h"
 #include "ui/AboutDialog.h"
+#include "ui/GuardedHandler.h"
+#include "ui/MediaGrid.h"
 
 #include <QAccessible>
 #include <QCheckBox>
@@ -40,7 +40,7 @@ TEST(MainWindow, StartsIdleWithItsTextsAndTheShippedFormats)
     EXPECT_EQ(w.window.size(), QSize(792, 566));
     EXPECT_EQ(w.lblNow->text(), "Not started.");
     EXPECT_EQ(w.lblPreview1->text(),
-              "No preview available.\n\r\n\rDouble click on media file in list to show the preview.");
+        "No preview available.\n\r\n\rDouble click on media file in list to show the preview.");
     EXPECT_EQ(w.gbMedia->title(), "Media To Convert:");
     EXPECT_EQ(w.gbSettings->title(), "Conversion Settings:");
     EXPECT_EQ(w.gbPreview->title(), "Preview:");
@@ -54,26 +54,26 @@ TEST(MainWindow, StartsIdleWithItsTextsAndTheShippedFormats)
     EXPECT_EQ(w.cbFormat->currentIndex(), 0);
     EXPECT_FALSE(w.imgAudio->isVisibleTo(&w.window));
     for (QWidget* speed : {static_cast<QWidget*>(w.sbPlay), static_cast<QWidget*>(w.sbPause),
-                           static_cast<QWidget*>(w.sbStop), static_cast<QWidget*>(w.tbPreview)})
+             static_cast<QWidget*>(w.sbStop), static_cast<QWidget*>(w.tbPreview)})
         EXPECT_FALSE(speed->isEnabled()) << speed->objectName().toStdString();
 }
 
 TEST(MainWindow, EveryControlIsNamedForFindingAndReading)
 {
     MainWindowHarness harness;
-    const QStringList names{
-        "gbMedia", "sgMedia", "btnAdd", "btnRemove", "btnClear", "btnAbout", "gbSettings",
-        "lblFormat", "cbFormat", "lblExt", "cbExt", "lblTarget", "edTarget", "btnTargetBrowse",
-        "cbVideo", "cbVideoCopy", "lblVideoCodec", "cbVideoCodec", "lblVideoQuality",
-        "cbVideoQuality", "btnAdvancedVideo", "cbAudio", "cbAudioCopy", "lblAudioCodec",
-        "cbAudioCodec", "lblAudioQuality", "cbAudioQuality", "btnAdvancedAudio", "gbPreview",
-        "pnlPreview", "lblPreview1", "imgAudio", "sbPlay", "sbPause", "sbStop", "tbPreview",
-        "pnlProgress", "lblNowCaption", "lblNow", "lblCurrent", "prgCur", "lblFull", "prgFul",
-        "btnStart", "btnStop"};
+    const QStringList names{"gbMedia", "sgMedia", "btnAdd", "btnRemove", "btnClear", "btnAbout",
+        "gbSettings", "lblFormat", "cbFormat", "lblExt", "cbExt", "lblTarget", "edTarget",
+        "btnTargetBrowse", "cbVideo", "cbVideoCopy", "lblVideoCodec", "cbVideoCodec",
+        "lblVideoQuality", "cbVideoQuality", "btnAdvancedVideo", "cbAudio", "cbAudioCopy",
+        "lblAudioCodec", "cbAudioCodec", "lblAudioQuality", "cbAudioQuality", "btnAdvancedAudio",
+        "gbPreview", "pnlPreview", "lblPreview1", "imgAudio", "sbPlay", "sbPause", "sbStop",
+        "tbPreview", "pnlProgress", "lblNowCaption", "lblNow", "lblCurrent", "prgCur", "lblFull",
+        "prgFul", "btnStart", "btnStop"};
     for (const QString& name : names) {
         auto* control = harness.window().findChild<QWidget*>(name);
         ASSERT_NE(control, nullptr) << name.toStdString();
-        EXPECT_FALSE(QAccessible::queryAccessibleInterface(control)->text(QAccessible::Name).isEmpty())
+        EXPECT_FALSE(
+            QAccessible::queryAccessibleInterface(control)->text(QAccessible::Name).isEmpty())
             << name.toStdString();
     }
     EXPECT_NE(harness.window().findChild<QTimer*>("tmPreview"), nullptr);
@@ -86,7 +86,8 @@ TEST(MainWindow, RegionsKeepTheirSizesAndMargins)
     for (const QSize size : {QSize(792, 566), QSize(1200, 800)}) {
         w.window.resize(size);
         EXPECT_EQ(w.gbMedia->geometry(), QRect(3, 3, size.width() - 6, 195));
-        EXPECT_EQ(w.pnlProgress->geometry(), QRect(3, size.height() - 3 - 99, size.width() - 6, 99));
+        EXPECT_EQ(
+            w.pnlProgress->geometry(), QRect(3, size.height() - 3 - 99, size.width() - 6, 99));
         const QRect settings = w.gbSettings->geometry();
         EXPECT_EQ(settings.width(), 516);
         EXPECT_EQ(settings.right(), size.width() - 4);
@@ -108,7 +109,8 @@ TEST(MainWindow, ResizingChangesOnlyTheFileNameColumn)
 {
     MainWindowHarness harness;
     MainWindowControls w(harness.window());
-    EXPECT_EQ(w.sgMedia->columnWidth(0), w.sgMedia->clientWidth() - 264) << "from the first show on";
+    EXPECT_EQ(w.sgMedia->columnWidth(0), w.sgMedia->clientWidth() - 264)
+        << "from the first show on";
     w.sgMedia->setColumnWidth(2, 77); // as if the user had dragged a border
     for (const int width : {792, 1300, 900}) {
         w.window.resize(width, 600);
@@ -132,7 +134,7 @@ void PrintTo(const StartRuleCase& rule, std::ostream* out)
     *out << rule.label;
 }
 
-class StartRule : public ::testing::TestWithParam<StartRuleCase> {};
+class StartRule : public ::testing::TestWithParam<StartRuleCase> { };
 
 TEST_P(StartRule, FollowsTheListAsItChanges)
 {
@@ -149,12 +151,11 @@ TEST_P(StartRule, FollowsTheListAsItChanges)
     EXPECT_EQ(w.btnStart->isEnabled(), rule.startEnabled);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, StartRule,
+INSTANTIATE_TEST_SUITE_P(Cases, StartRule,
     ::testing::Values(StartRuleCase{"placeholder", {""}, false},
-                      StartRuleCase{"one_file", {"/media/a.avi"}, true},
-                      StartRuleCase{"two_rows_cells_not_looked_at", {"", ""}, true},
-                      StartRuleCase{"three_files", {"/a", "/b", "/c"}, true}),
+        StartRuleCase{"one_file", {"/media/a.avi"}, true},
+        StartRuleCase{"two_rows_cells_not_looked_at", {"", ""}, true},
+        StartRuleCase{"three_files", {"/a", "/b", "/c"}, true}),
     [](const auto& info) { return std::string(info.param.label); });
 
 TEST(MainWindow, DuringARunOnlyStopAndPauseTakeInput)
@@ -215,7 +216,7 @@ TEST(MainWindow, AboutShowsModallyAndClosesWithOk)
         EXPECT_EQ(control<QLabel>(*about, "ProgramIcon").pixmap().size(), QSize(333, 66));
         EXPECT_EQ(control<QLabel>(*about, "lblVersion").text(), "Version: 0.9");
         EXPECT_EQ(control<QLabel>(*about, "lblFFMPEG").text(),
-                  "This software uses libraries from the FFmpeg project under the LGPLv3");
+            "This software uses libraries from the FFmpeg project under the LGPLv3");
         EXPECT_EQ(control<QPushButton>(*about, "btnOk").size(), QSize(96, 27));
         control<QPushButton>(*about, "btnOk").click();
     });

@@ -52,9 +52,10 @@ TEST(SettingsPanel, FormatChangeFillsListsAndSwitchesStreams)
     EXPECT_FALSE(w.cbVideo->isEnabled());
     EXPECT_FALSE(w.cbAudio->isChecked());
     EXPECT_FALSE(w.cbAudio->isEnabled());
-    for (QWidget* control : {static_cast<QWidget*>(w.cbVideoCodec), static_cast<QWidget*>(w.cbVideoQuality),
-                             static_cast<QWidget*>(w.btnAdvancedVideo), static_cast<QWidget*>(w.cbAudioCodec),
-                             static_cast<QWidget*>(w.btnAdvancedAudio), static_cast<QWidget*>(w.cbVideoCopy)})
+    for (QWidget* control :
+        {static_cast<QWidget*>(w.cbVideoCodec), static_cast<QWidget*>(w.cbVideoQuality),
+            static_cast<QWidget*>(w.btnAdvancedVideo), static_cast<QWidget*>(w.cbAudioCodec),
+            static_cast<QWidget*>(w.btnAdvancedAudio), static_cast<QWidget*>(w.cbVideoCopy)})
         EXPECT_FALSE(control->isEnabled()) << control->objectName().toStdString();
     EXPECT_EQ(entries(w.cbExt), QStringList({"mkv", "mk2"}));
     EXPECT_EQ(entries(w.cbVideoCodec), QStringList({"V1", "V2"})) << "lists keep their entries";
@@ -107,7 +108,7 @@ void PrintTo(const StreamRuleCase& rule, std::ostream* out)
     *out << (rule.output ? "output" : "no output") << (rule.copy ? ", copy" : ", no copy");
 }
 
-class StreamRule : public ::testing::TestWithParam<StreamRuleCase> {};
+class StreamRule : public ::testing::TestWithParam<StreamRuleCase> { };
 
 TEST_P(StreamRule, EnablesWhatTheMarksAllowAndNeverChangesAMark)
 {
@@ -119,11 +120,12 @@ TEST_P(StreamRule, EnablesWhatTheMarksAllowAndNeverChangesAMark)
         QCheckBox* copy;
         QList<QWidget*> codecControls;
     };
-    const Stream streams[] = {
-        {w.cbVideo, w.cbVideoCopy,
-         {w.lblVideoCodec, w.cbVideoCodec, w.lblVideoQuality, w.cbVideoQuality, w.btnAdvancedVideo}},
+    const Stream streams[] = {{w.cbVideo, w.cbVideoCopy,
+                                  {w.lblVideoCodec, w.cbVideoCodec, w.lblVideoQuality,
+                                      w.cbVideoQuality, w.btnAdvancedVideo}},
         {w.cbAudio, w.cbAudioCopy,
-         {w.lblAudioCodec, w.cbAudioCodec, w.lblAudioQuality, w.cbAudioQuality, w.btnAdvancedAudio}}};
+            {w.lblAudioCodec, w.cbAudioCodec, w.lblAudioQuality, w.cbAudioQuality,
+                w.btnAdvancedAudio}}};
     for (const Stream& stream : streams) {
         // Marks are set by program, as the settings store does; each change runs the rule.
         stream.copy->setChecked(rule.copy);
@@ -138,10 +140,9 @@ TEST_P(StreamRule, EnablesWhatTheMarksAllowAndNeverChangesAMark)
 }
 
 INSTANTIATE_TEST_SUITE_P(Marks, StreamRule,
-                         ::testing::Values(StreamRuleCase{true, false, true, true},
-                                           StreamRuleCase{true, true, true, false},
-                                           StreamRuleCase{false, false, false, false},
-                                           StreamRuleCase{false, true, false, false}));
+    ::testing::Values(StreamRuleCase{true, false, true, true},
+        StreamRuleCase{true, true, true, false}, StreamRuleCase{false, false, false, false},
+        StreamRuleCase{false, true, false, false}));
 
 TEST(SettingsPanel, RecheckingOutputWithCopySetKeepsCodecControlsDisabled)
 {

@@ -18,8 +18,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
-#include <QThread>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -46,7 +46,8 @@ QByteArray catalogue(const QByteArray& extraVideoPreset = {})
     <exts><e name="t2"/><e name="t3"/></exts>
     <videocodecs>
       <c name="VA" tag="va"><q name="VA1"/></c>
-      <c name="VB" tag="vb"><q name="VB1"/><q name="VB2"/>)" + extraVideoPreset + R"(</c>
+      <c name="VB" tag="vb"><q name="VB1"/><q name="VB2"/>)"
+        + extraVideoPreset + R"(</c>
     </videocodecs>
     <audiocodecs>
       <c name="AA" tag="aa"><q name="AA1"/></c>
@@ -120,7 +121,8 @@ TEST(SettingsStoreInWindow, FirstStartShowsTheVideoFolderAndWritesAllValuesOnlyA
 {
     const UserVideoFolder videos(QStringLiteral("Pellora Films"));
     MainWindowHarness harness(catalogue());
-    EXPECT_EQ(harness.controls().edTarget->text(), QDir::homePath() + QStringLiteral("/Pellora Films"));
+    EXPECT_EQ(
+        harness.controls().edTarget->text(), QDir::homePath() + QStringLiteral("/Pellora Films"));
     EXPECT_FALSE(QFile::exists(harness.settingsFile())) << "a start writes nothing";
 
     harness.restart();
@@ -129,11 +131,12 @@ TEST(SettingsStoreInWindow, FirstStartShowsTheVideoFolderAndWritesAllValuesOnlyA
         QList<std::pair<QString, int>> integers;
     } keys[] = {
         {mainKeyPath,
-         {{"OutputVideo", 1}, {"OutputAudio", 1}, {"CopyVideo", 0}, {"CopyAudio", 0},
-          {"OutputFormatIndex", 0}, {"VideoCodecIndex", 0}, {"AudioCodecIndex", 0},
-          {"SimultaneousConversions", 1},
-          {"VideoQualityIndex", 0}, {"AudioQualityIndex", 0}}},
-        {mainKeyPath + "/CustomVideo", {{"FrameSize", 0}, {"FrameRate", 0}, {"Aspect", 0}, {"Bitrate", 200}}},
+            {{"OutputVideo", 1}, {"OutputAudio", 1}, {"CopyVideo", 0}, {"CopyAudio", 0},
+                {"OutputFormatIndex", 0}, {"VideoCodecIndex", 0}, {"AudioCodecIndex", 0},
+                {"SimultaneousConversions", 1}, {"VideoQualityIndex", 0},
+                {"AudioQualityIndex", 0}}},
+        {mainKeyPath + "/CustomVideo",
+            {{"FrameSize", 0}, {"FrameRate", 0}, {"Aspect", 0}, {"Bitrate", 200}}},
         {mainKeyPath + "/CustomAudio", {{"SampFreq", 4}, {"ChannelsNum", 2}, {"Bitrate", 64}}},
     };
     for (const auto& key : keys) {
@@ -159,15 +162,15 @@ QStringList restoredState(MainWindowHarness& harness)
     QStringList state{"edTarget=" + w.edTarget->text(), "cbExt=" + w.cbExt->currentText()};
     for (const QCheckBox* box : {w.cbVideo, w.cbAudio, w.cbVideoCopy, w.cbAudioCopy})
         state << box->objectName() + '=' + QString::number(box->isChecked()) + " enabled "
-                     + QString::number(box->isEnabled());
+                + QString::number(box->isEnabled());
     for (const QComboBox* combo : {w.cbFormat, w.cbVideoCodec, w.cbVideoQuality, w.cbAudioCodec,
-                                   w.cbAudioQuality, &control<QComboBox>(harness.advancedVideo(), "cbFrameSize"),
-                                   &control<QComboBox>(harness.advancedVideo(), "cbFrameRate"),
-                                   &control<QComboBox>(harness.advancedVideo(), "cbAspect"),
-                                   &control<QComboBox>(harness.advancedAudio(), "cbSampFreq"),
-                                   &control<QComboBox>(harness.advancedAudio(), "cbChannelsNum")})
+             w.cbAudioQuality, &control<QComboBox>(harness.advancedVideo(), "cbFrameSize"),
+             &control<QComboBox>(harness.advancedVideo(), "cbFrameRate"),
+             &control<QComboBox>(harness.advancedVideo(), "cbAspect"),
+             &control<QComboBox>(harness.advancedAudio(), "cbSampFreq"),
+             &control<QComboBox>(harness.advancedAudio(), "cbChannelsNum")})
         state << combo->objectName() + '=' + entries(combo).join(',') + " at "
-                     + QString::number(combo->currentIndex());
+                + QString::number(combo->currentIndex());
     state << "video bitrate=" + QString::number(harness.advancedVideo().customValues().bitrateKbps)
           << "audio bitrate=" + QString::number(harness.advancedAudio().customValues().bitrateKbps);
     return state;
@@ -204,7 +207,8 @@ TEST(SettingsStoreInWindow, ASecondStartRestoresThePanelAndBothDialogs)
     harness.restart();
     EXPECT_EQ(restoredState(harness), before);
     EXPECT_EQ(harness.controls().cbVideoQuality->currentText(), "Custom");
-    EXPECT_FALSE(harness.controls().cbAudioCodec->isEnabled()) << "the copy mark disables the codec";
+    EXPECT_FALSE(harness.controls().cbAudioCodec->isEnabled())
+        << "the copy mark disables the codec";
     EXPECT_TRUE(harness.dialogs.messages.isEmpty());
 }
 
@@ -228,8 +232,10 @@ TEST(SettingsStoreInWindow, PanelChangesAndDialogOkWriteNothingUntilTheEnd)
     EXPECT_EQ(readBytes(harness.settingsFile()), written);
 
     harness.restart();
-    EXPECT_EQ(objectAt(harness.settingsFile(), mainKeyPath).value("TargetDir"), QJsonValue("/elsewhere"));
-    EXPECT_EQ(objectAt(harness.settingsFile(), mainKeyPath + "/CustomVideo").value("Bitrate"), QJsonValue(900));
+    EXPECT_EQ(
+        objectAt(harness.settingsFile(), mainKeyPath).value("TargetDir"), QJsonValue("/elsewhere"));
+    EXPECT_EQ(objectAt(harness.settingsFile(), mainKeyPath + "/CustomVideo").value("Bitrate"),
+        QJsonValue(900));
 }
 
 struct QualityCase {
@@ -247,7 +253,7 @@ void PrintTo(const QualityCase& c, std::ostream* out)
 }
 
 class SettingsStoreInWindowQuality : public SettingsStoreInWindowFile,
-                              public ::testing::WithParamInterface<QualityCase> {};
+                                     public ::testing::WithParamInterface<QualityCase> { };
 
 TEST_P(SettingsStoreInWindowQuality, FollowsTheCustomRule)
 {
@@ -259,27 +265,25 @@ TEST_P(SettingsStoreInWindowQuality, FollowsTheCustomRule)
     EXPECT_TRUE(messages().isEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, SettingsStoreInWindowQuality,
-    ::testing::Values(
-        QualityCase{"CountOfPresetsIsCustom",
-                    R"("OutputFormatIndex": 2, "VideoCodecIndex": 1, "VideoQualityIndex": 2)", {},
-                    false, {"VB1", "VB2", "Custom"}, 2},
+INSTANTIATE_TEST_SUITE_P(Cases, SettingsStoreInWindowQuality,
+    ::testing::Values(QualityCase{"CountOfPresetsIsCustom",
+                          R"("OutputFormatIndex": 2, "VideoCodecIndex": 1, "VideoQualityIndex": 2)",
+                          {}, false, {"VB1", "VB2", "Custom"}, 2},
         QualityCase{"BeyondCustomAppendsItUnselected",
-                    R"("OutputFormatIndex": 2, "VideoCodecIndex": 1, "VideoQualityIndex": 3)", {},
-                    false, {"VB1", "VB2", "Custom"}, -1},
+            R"("OutputFormatIndex": 2, "VideoCodecIndex": 1, "VideoQualityIndex": 3)", {}, false,
+            {"VB1", "VB2", "Custom"}, -1},
         QualityCase{"MinusOneSelectsNothing",
-                    R"("OutputFormatIndex": 2, "VideoCodecIndex": 1, "VideoQualityIndex": -1)", {},
-                    false, {"VB1", "VB2"}, -1},
+            R"("OutputFormatIndex": 2, "VideoCodecIndex": 1, "VideoQualityIndex": -1)", {}, false,
+            {"VB1", "VB2"}, -1},
         QualityCase{"CodecWithoutPresetsKeepsOneCustom",
-                    R"("OutputFormatIndex": 1, "VideoCodecIndex": 0, "VideoQualityIndex": 0)", {},
-                    false, {"Custom"}, 0},
+            R"("OutputFormatIndex": 1, "VideoCodecIndex": 0, "VideoQualityIndex": 0)", {}, false,
+            {"Custom"}, 0},
         QualityCase{"GainedPresetTakesTheCustomPosition",
-                    R"("OutputFormatIndex": 2, "VideoCodecIndex": 1, "VideoQualityIndex": 2)",
-                    R"(<q name="VB3"/>)", false, {"VB1", "VB2", "VB3"}, 2},
+            R"("OutputFormatIndex": 2, "VideoCodecIndex": 1, "VideoQualityIndex": 2)",
+            R"(<q name="VB3"/>)", false, {"VB1", "VB2", "VB3"}, 2},
         QualityCase{"AudioCountOfPresetsIsCustom",
-                    R"("OutputFormatIndex": 2, "AudioCodecIndex": 1, "AudioQualityIndex": 3)", {},
-                    true, {"AB1", "AB2", "AB3", "Custom"}, 3}),
+            R"("OutputFormatIndex": 2, "AudioCodecIndex": 1, "AudioQualityIndex": 3)", {}, true,
+            {"AB1", "AB2", "AB3", "Custom"}, 3}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SettingsStoreInWindowFile, ARestoredFormatDecidesTheOutputMarks)
@@ -328,7 +332,8 @@ TEST_F(SettingsStoreInWindowFile, AValueOfTheWrongTypeStopsTheLoadThereWithOneEr
         "AudioCodecIndex": 1, "VideoQualityIndex": 1, "AudioQualityIndex": 2)"));
     ASSERT_EQ(messages().size(), 1);
     EXPECT_EQ(messages()[0].kind, "error");
-    EXPECT_TRUE(messages()[0].text.contains("OutputFormatIndex")) << messages()[0].text.toStdString();
+    EXPECT_TRUE(messages()[0].text.contains("OutputFormatIndex"))
+        << messages()[0].text.toStdString();
 
     MainWindowControls w(window());
     EXPECT_EQ(w.edTarget->text(), "/srv/out");
@@ -337,7 +342,8 @@ TEST_F(SettingsStoreInWindowFile, AValueOfTheWrongTypeStopsTheLoadThereWithOneEr
     EXPECT_TRUE(w.cbVideoCopy->isChecked());
     EXPECT_TRUE(w.cbAudioCopy->isChecked());
     // The combo boxes as the catalogue load left them.
-    for (const QComboBox* combo : {w.cbFormat, w.cbVideoCodec, w.cbVideoQuality, w.cbAudioCodec, w.cbAudioQuality})
+    for (const QComboBox* combo :
+        {w.cbFormat, w.cbVideoCodec, w.cbVideoQuality, w.cbAudioCodec, w.cbAudioQuality})
         EXPECT_EQ(combo->currentIndex(), 0) << combo->objectName().toStdString();
     EXPECT_EQ(entries(w.cbVideoQuality), QStringList({"Q1", "Q2"}));
 }
@@ -351,7 +357,8 @@ TEST_F(SettingsStoreInWindowFile, AFileThatIsNotJsonIsSetAsideReportedOnceAndDef
     EXPECT_EQ(controls().cbFormat->currentIndex(), 0);
     EXPECT_TRUE(controls().cbVideo->isChecked());
     end();
-    EXPECT_EQ(objectAt(settingsFile, mainKeyPath + "/CustomAudio").value("Bitrate"), QJsonValue(64));
+    EXPECT_EQ(
+        objectAt(settingsFile, mainKeyPath + "/CustomAudio").value("Bitrate"), QJsonValue(64));
 }
 
 TEST_F(SettingsStoreInWindowFile, UnknownKeysAndValuesSurviveTheSave)
@@ -363,7 +370,8 @@ TEST_F(SettingsStoreInWindowFile, UnknownKeysAndValuesSurviveTheSave)
     EXPECT_EQ(root.value("Elsewhere").toArray().size(), 2);
     EXPECT_EQ(objectAt(settingsFile, "Software/Pellora/Other").value("x"), QJsonValue(2));
     EXPECT_EQ(objectAt(settingsFile, mainKeyPath).value("Future"), QJsonValue("kept"));
-    EXPECT_EQ(objectAt(settingsFile, mainKeyPath + "/CustomVideo").value("Deinterlace"), QJsonValue(1));
+    EXPECT_EQ(
+        objectAt(settingsFile, mainKeyPath + "/CustomVideo").value("Deinterlace"), QJsonValue(1));
     EXPECT_EQ(objectAt(settingsFile, mainKeyPath).value("OutputFormatIndex"), QJsonValue(0));
 }
 
@@ -379,7 +387,8 @@ TEST_F(SettingsStoreInWindowFile, SimultaneousConversionsArePulledIntoThisMachin
         EXPECT_EQ(controls().edSimultaneous->value(), shown);
         EXPECT_TRUE(messages().isEmpty());
         end();
-        EXPECT_EQ(objectAt(settingsFile, mainKeyPath).value("SimultaneousConversions"), QJsonValue(shown));
+        EXPECT_EQ(objectAt(settingsFile, mainKeyPath).value("SimultaneousConversions"),
+            QJsonValue(shown));
     }
     start(mainKeyFile(R"("OutputAudio": 1)"));
     EXPECT_EQ(controls().edSimultaneous->value(), 1) << "an older file lacks the value";

@@ -32,11 +32,12 @@ protected:
         controls().edTarget->setText(targets.path());
         // Custom values other than the dialogs' defaults.
         control<SpinEdit>(harness.advancedVideo(), "edBitrate").setValue(900);
-        control<QComboBox>(harness.advancedVideo(), "cbFrameRate").setCurrentIndex(3);  // 25
-        control<QComboBox>(harness.advancedVideo(), "cbFrameSize").setCurrentIndex(6);  // 320x240
-        control<QComboBox>(harness.advancedVideo(), "cbAspect").setCurrentIndex(1);     // 4:3
+        control<QComboBox>(harness.advancedVideo(), "cbFrameRate").setCurrentIndex(3); // 25
+        control<QComboBox>(harness.advancedVideo(), "cbFrameSize").setCurrentIndex(6); // 320x240
+        control<QComboBox>(harness.advancedVideo(), "cbAspect").setCurrentIndex(1);    // 4:3
         control<SpinEdit>(harness.advancedAudio(), "edBitrate").setValue(96);
-        control<QComboBox>(harness.advancedAudio(), "cbSampFreq").setCurrentIndex(0);   // as the source
+        control<QComboBox>(harness.advancedAudio(), "cbSampFreq")
+            .setCurrentIndex(0); // as the source
         control<QComboBox>(harness.advancedAudio(), "cbChannelsNum").setCurrentIndex(1); // 1
     }
 
@@ -54,8 +55,8 @@ protected:
         ASSERT_TRUE(runs::startAndWait(window()));
         ASSERT_EQ(harness.dialogs.messages.size(), 1);
         EXPECT_EQ(harness.dialogs.messages[0].caption, "Congratulations!!!")
-            << harness.dialogs.messages[0].text.toStdString() << "\noptions:"
-            << controls().settings->encoderArguments().toStdString();
+            << harness.dialogs.messages[0].text.toStdString()
+            << "\noptions:" << controls().settings->encoderArguments().toStdString();
         EXPECT_TRUE(runs::listedFiles(window()).isEmpty());
         QStringList expected;
         if (controls().cbVideo->isChecked())
@@ -78,12 +79,13 @@ protected:
             for (int quality = 0; quality < presets; ++quality) {
                 qualities->setCurrentIndex(quality);
                 convert(controls().cbFormat->currentText() + " / " + codecs->currentText() + " / "
-                        + qualities->currentText());
+                    + qualities->currentText());
             }
             if (presets > 0)
                 qualities->addItem("Custom");
             qualities->setCurrentIndex(qualities->count() - 1);
-            convert(controls().cbFormat->currentText() + " / " + codecs->currentText() + " / Custom");
+            convert(
+                controls().cbFormat->currentText() + " / " + codecs->currentText() + " / Custom");
         }
         // Back to the first codec for the other stream's turn.
         activate(codecs, 0);
