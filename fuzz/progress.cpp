@@ -1,6 +1,6 @@
 // Encoder output as the run reads it: pieces of at most one read's size, decoded as UTF-8
 // across piece borders, cut at a NUL, line breaks fixed, and each piece read for progress.
-#include "engine/EncoderRunner.h"
+#include "engine/EncoderJob.h"
 #include "engine/LineBreaks.h"
 #include "engine/ProgressParser.h"
 #include "support/FuzzSupport.h"
@@ -58,7 +58,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     QByteArray whole;
     while (input.remaining_bytes() > 0) {
         const std::size_t length
-            = input.ConsumeIntegralInRange<std::size_t>(1, EncoderRunner::readPieceBytes);
+            = input.ConsumeIntegralInRange<std::size_t>(1, EncoderJob::readPieceBytes);
         const std::vector<char> piece = input.ConsumeBytes<char>(length);
         const QByteArrayView bytes(piece.data(), qsizetype(piece.size()));
         whole += bytes;
