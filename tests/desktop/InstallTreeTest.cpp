@@ -129,8 +129,20 @@ TEST_F(InstallTree, TheAppStreamDataIsValidAndDescribesTheProgram)
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray text = file.readAll();
     for (const char* part : {"<description>", "<screenshot type=\"default\">", "<image>",
+             "<project_license>GPL-3.0-or-later</project_license>",
              "<launchable type=\"desktop-id\">" PELLORA_APP_ID ".desktop</launchable>"})
         EXPECT_TRUE(text.contains(part)) << part;
+}
+
+TEST_F(InstallTree, TheLicenseIsWhereDebianKeepsLicenses)
+{
+    QFile installedLicense(installed("share/doc/pellora-media-converter/LICENSE"));
+    QFile sourceLicense(QStringLiteral(PELLORA_SOURCE_DIR "/LICENSE"));
+    ASSERT_TRUE(installedLicense.open(QIODevice::ReadOnly));
+    ASSERT_TRUE(sourceLicense.open(QIODevice::ReadOnly));
+    const QByteArray text = installedLicense.readAll();
+    EXPECT_EQ(text, sourceLicense.readAll());
+    EXPECT_TRUE(text.contains("GNU GENERAL PUBLIC LICENSE") && text.contains("Version 3"));
 }
 
 TEST_F(InstallTree, TheIconsAreInTheHicolorThemeAtEverySize)
