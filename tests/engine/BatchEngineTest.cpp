@@ -4,7 +4,7 @@
 #include "EngineTestHelpers.h"
 #include "engine/EncoderCommandLine.h"
 #include "support/MediaFixtures.h"
-#include "support/RunFixtures.h"
+#include "support/RunTraces.h"
 #include "support/WaitUntil.h"
 
 #include <QDir>

@@ -1,7 +1,7 @@
 #include "EngineTestHelpers.h"
 
 #include "support/MediaFixtures.h"
-#include "support/RunFixtures.h"
+#include "support/RunTraces.h"
 
 #include <QFile>
 
