@@ -215,6 +215,25 @@ TEST_F(Batch, AFileThatVanishedIsSkippedAndOneThatCannotStartFails)
     EXPECT_EQ(started, QList<int>({0})) << "a vanished file does not start";
     EXPECT_FALSE(QFile::exists(targetDir() + "PelloraMediaConverter.log"))
         << "nothing ran, nothing logged";
+    EXPECT_TRUE(engine.state().hadErrors);
+    EXPECT_EQ(engine.state().errorText, BatchEngine::failedConversionText)
+        << "the report's text for a file that failed, whatever step failed";
+}
+
+// One press, one termination: a file that starts after Stop was pressed runs to its own end.
+TEST_F(Batch, StopEndsOnlyTheEncodersRunningWhenPressed)
+{
+    useScript(R"(case $name in
+  first) echo ready; exec sleep 100000 ;;
+  *) sleep 0.3; echo finished; exit 3 ;;
+esac)");
+    engine.start(plan({"first", "second"}, 1));
+    ASSERT_TRUE(waitForEncoders({"first"}));
+    engine.requestStop();
+    ASSERT_TRUE(waitForEnd());
+    EXPECT_EQ(outcomes[0], JobOutcome::Converted) << "a stopped file counts as converted";
+    EXPECT_EQ(outcomes[1], JobOutcome::Failed) << "the second encoder's own status counts";
+    EXPECT_TRUE(runs::logText(targetDir() + "PelloraMediaConverter.log").contains("finished"));
 }
 
 TEST_F(Batch, ConcurrentJobsWriteWholeLinesToTheOneLog)
