@@ -82,6 +82,16 @@ protected:
         });
     }
 
+    // Waits until the encoders of these files have ended (each is asked to end at once, and
+    // it ends when the system next runs it).
+    bool waitForEncodersToEnd(const QStringList& names)
+    {
+        return waitUntil([&] {
+            return std::none_of(names.begin(), names.end(),
+                [&](const QString& name) { return enginetest::processAlive(pidOf(name)); });
+        });
+    }
+
     bool waitForEnd()
     {
         return waitUntil([this] { return ended; }, 120000);
@@ -129,8 +139,7 @@ TEST_F(Batch, StopEndsEveryRunningEncoderAndTheRunGoesOn)
     ASSERT_TRUE(waitForEncoders({"a", "b"}));
     engine.requestStop();
     ASSERT_TRUE(waitForEncoders({"c"})) << "the run goes on with the next file";
-    EXPECT_FALSE(enginetest::processAlive(pidOf("a")));
-    EXPECT_FALSE(enginetest::processAlive(pidOf("b")));
+    EXPECT_TRUE(waitForEncodersToEnd({"a", "b"}));
     engine.requestStop();
     ASSERT_TRUE(waitForEnd());
     EXPECT_TRUE(engine.state().stopRequested);
@@ -166,8 +175,7 @@ TEST_F(Batch, PauseStopsTheEncodersUntilResumedAndStopStillEndsThem)
     EXPECT_FALSE(QFile::exists(work.filePath("pid.c"))) << "no file starts while paused";
     engine.requestStop(); // a stopped process must be continued to act on the request
     ASSERT_TRUE(waitForEncoders({"c"}));
-    EXPECT_FALSE(enginetest::processAlive(pidOf("a")));
-    EXPECT_FALSE(enginetest::processAlive(pidOf("b")));
+    EXPECT_TRUE(waitForEncodersToEnd({"a", "b"}));
     engine.requestStop();
     ASSERT_TRUE(waitForEnd());
 }
