@@ -27,7 +27,14 @@ bool mayBeASource(const QString& target, const SourceNames& sources)
 
 } // namespace
 
-CommandList buildCommandList(const BatchPlan& plan, bool nulSeparated)
+QString linkedEncoder(const QString& programDir)
+{
+    const QFileInfo encoder(
+        QFileInfo(programDir + QString::fromUtf16(encoderFileName)).canonicalFilePath());
+    return encoder.isFile() && encoder.isExecutable() ? encoder.filePath() : QString();
+}
+
+CommandList buildCommandList(const BatchPlan& plan, const QString& encoder, bool nulSeparated)
 {
     const SourceNames sources(plan.listedSources);
     QSet<QString> used;
@@ -43,10 +50,10 @@ CommandList buildCommandList(const BatchPlan& plan, bool nulSeparated)
             ++list.refused;
             continue;
         }
-        const EncoderInvocation encoder
+        const EncoderInvocation invocation
             = buildEncoderInvocation(plan.programDir, job.source, target, plan.options);
-        QList<QByteArray> words{pathBytes(encoder.program)};
-        for (const QString& argument : encoder.arguments)
+        QList<QByteArray> words{pathBytes(encoder)};
+        for (const QString& argument : invocation.arguments)
             words.append(pathBytes(argument));
         list.text += "rm -f -- " + shellQuote(pathBytes(target)) + " && " + shellCommand(words)
             + " </dev/null" + (nulSeparated ? '\0' : '\n');

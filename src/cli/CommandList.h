@@ -11,6 +11,8 @@
 // the encoder would otherwise ask whether to overwrite it, and gives the encoder no input
 // (</dev/null): run from `bash < file` it would otherwise eat the commands that follow:
 //   rm -f -- TARGET && ENCODER -i SOURCE OPTIONS... TARGET </dev/null
+// ENCODER is the given program: the one the program folder's encoder leads to (see
+// linkedEncoder), so that a machine that runs the commands needs that program alone.
 // Every path is absolute, so no name can pass for an option. A job whose target could be
 // one of the run's sources (the same folder and name, ignoring case) gets no command: it is
 // reported on standard error and counted. Commands end with '\n', or with '\0' when nulSeparated.
@@ -19,4 +21,9 @@ struct CommandList {
     int refused = 0;
 };
 
-CommandList buildCommandList(const BatchPlan& plan, bool nulSeparated);
+CommandList buildCommandList(const BatchPlan& plan, const QString& encoder, bool nulSeparated);
+
+// The program that the encoder in the program folder (programDir ends with '/') leads to,
+// every link followed: Debian's /usr/bin/ffmpeg for the link the build makes, the file
+// itself when it is no link. Empty when it leads to no program that can be run.
+QString linkedEncoder(const QString& programDir);

@@ -17,6 +17,7 @@
 #include "presets/PresetCatalogue.h"
 #include "presets/PresetChoices.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QThread>
@@ -116,7 +117,13 @@ int runRequest(const ConvertRequest& request, const QString& programDir)
         plan.listedSources.append(job.source);
 
     if (request.printCommands) {
-        const CommandList commands = buildCommandList(plan, request.nulSeparated);
+        const QString encoder = linkedEncoder(programDir);
+        if (encoder.isEmpty())
+            throw StartError{QCoreApplication::translate("ConvertProgram",
+                "The encoder \"%1\" is missing or leads to no program that can be run: no "
+                "commands are printed.")
+                                 .arg(programDir + QString::fromUtf16(encoderFileName))};
+        const CommandList commands = buildCommandList(plan, encoder, request.nulSeparated);
         writeStdout(commands.text);
         return inputs.refused + commands.refused > 0 ? ExitStatus::someFailed
                                                      : ExitStatus::converted;

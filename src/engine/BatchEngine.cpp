@@ -53,7 +53,6 @@ void BatchEngine::start(const BatchPlan& plan)
     plan_ = plan;
     plan_.simultaneous = std::max(plan_.simultaneous, 1);
     state_ = RunState{};
-    state_.targetDir = plan_.targetDir;
     for (const BatchJob& job : plan_.jobs) {
         if (isFile(job.source))
             state_.totalSeconds += job.seconds;
@@ -75,13 +74,12 @@ void BatchEngine::requestStop()
     if (!running_)
         return;
     setPaused(false);
-    state_.requestStop();
+    state_.stopRequested = true;
     for (const auto& running : active_) {
         running->stopped = true;
         if (!running->encoder->stop())
             state_.recordFailure(stopFailedLabel);
     }
-    state_.stopIssued = true;
 }
 
 void BatchEngine::interrupt()
@@ -178,7 +176,6 @@ void BatchEngine::launch(int job)
     EncoderJob* encoder = running->encoder.get();
     if (!encoder->start(buildEncoderInvocation(
             plan_.programDir, file.source, running->staged, plan_.options))) {
-        state_.recordFailure(QStringLiteral("CreateProcess"));
         state_.doneSeconds += file.seconds;
         fail(job);
         return;

@@ -106,6 +106,8 @@ private:
     void launch(int job);
     void handleOutput(Running& running, const QString& text);
     void jobEnded(EncoderJob* encoder, bool succeeded);
+    // The job failed, whatever step failed: its row stays and the run's error text becomes
+    // failedConversionText.
     void fail(int job);
     QString claimTarget(int job);
     double mediaSecondsDone() const;

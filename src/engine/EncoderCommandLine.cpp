@@ -92,13 +92,6 @@ QString buildEncoderArguments(const PresetCatalogue& catalogue, const EncoderSet
     return text;
 }
 
-QString buildEncoderCommandLine(
-    const QString& programDir, const QString& source, const QString& target, const QString& options)
-{
-    return programDir + QString::fromUtf16(encoderFileName) + QLatin1String(" -i \"") + source
-        + QLatin1String("\" ") + options + QLatin1String(" \"") + target + u'"';
-}
-
 QStringList splitOptionText(const QString& options)
 {
     QStringList arguments;

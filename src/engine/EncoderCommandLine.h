@@ -15,21 +15,15 @@ inline constexpr char16_t encoderFileName[] = u"Engine.dll";
 // The text begins and ends with a space. Tags and commands are inserted as they stand.
 QString buildEncoderArguments(const PresetCatalogue& catalogue, const EncoderSettings& settings);
 
-// The whole encoder command line in its one-string form, as it is recorded and shown:
-// programDir (ending with '/') + "Engine.dll -i \"source\" " + options + " \"target\"".
-// Nothing is escaped; the encoder is never started from this string.
-QString buildEncoderCommandLine(const QString& programDir, const QString& source,
-    const QString& target, const QString& options);
-
 // The encoder as it is really started: a program path and an argument vector, no shell.
 struct EncoderInvocation {
     QString program;
     QStringList arguments;
 };
 
-// The argument vector that corresponds to buildEncoderCommandLine: "-i", the source as one
-// argument, the option text split into arguments, and the target as one argument. Source
-// and target stay whole whatever characters they hold.
+// The encoder in the program folder (programDir ends with '/') and its argument vector:
+// "-i", the source as one argument, the option text split into arguments, and the target
+// as one argument. Source and target stay whole whatever characters they hold.
 EncoderInvocation buildEncoderInvocation(const QString& programDir, const QString& source,
     const QString& target, const QString& options);
 

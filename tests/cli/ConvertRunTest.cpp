@@ -3,7 +3,8 @@
 #include "ConvertCommand.h"
 
 #include "support/MediaFixtures.h"
-#include "support/RunFixtures.h"
+#include "support/RunTraces.h"
+#include "support/StreamKinds.h"
 #include "support/WaitUntil.h"
 
 #include <QDir>

@@ -6,10 +6,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -78,8 +81,69 @@ TEST_F(PrintCommandsTest, EveryHostileNameReachesTheEncoderAsOneUnchangedArgumen
     EXPECT_FALSE(QFileInfo::exists(path("in/pwned")));
 }
 
+// The commands start the program that the program folder's Engine.dll leads to, every link
+// followed, so that a machine that runs them needs that program alone: here they run after
+// the program folder and the link between are gone.
+TEST_F(PrintCommandsTest, CommandsStartTheProgramTheEncoderLinkLeadsTo)
+{
+    const RecordingProgramFolder encoder;
+    const QString encoderPath = encoder.path() + "Engine.dll";
+    const RecordingProgramFolder program;
+    ASSERT_TRUE(QFile::remove(program.path() + "Engine.dll"));
+    ASSERT_TRUE(QFile::link(encoderPath, path("encoder link")));
+    ASSERT_TRUE(QFile::link(path("encoder link"), program.path() + "Engine.dll"));
+
+    const ConvertOutcome printed
+        = ConvertCommand(program.path())
+              .run({"--print-commands", "-f", "MP3 audio", "-t", path("out"), path("in")});
+    ASSERT_TRUE(printed.ended);
+    ASSERT_EQ(printed.exitCode, 0) << printed.err.toStdString();
+    const QByteArray start = "&& " + QFile::encodeName(QFileInfo(encoderPath).canonicalFilePath());
+    EXPECT_EQ(printed.out.count(start + " -i "), hostileNames.size()) << printed.out.toStdString();
+    EXPECT_FALSE(printed.out.contains(QFile::encodeName(program.path())));
+
+    ASSERT_TRUE(QDir(program.path()).removeRecursively());
+    ASSERT_TRUE(QFile::remove(path("encoder link")));
+    ASSERT_EQ(runWithInput("bash", {}, printed.out, folder_.path()), 0);
+    EXPECT_EQ(encoder.recordedArguments().count("-i"), hostileNames.size());
+}
+
+// Without an encoder that can be run there is nothing to print: the program says why.
+TEST_F(PrintCommandsTest, NoCommandsWithoutAnEncoderThatCanBeRun)
+{
+    const struct {
+        const char* what;
+        std::function<bool(const QString& encoder)> spoil;
+    } cases[] = {
+        {"no encoder", [](const QString& encoder) { return QFile::remove(encoder); }},
+        {"a link to nothing",
+            [this](const QString& encoder) {
+                return QFile::remove(encoder) && QFile::link(path("nowhere"), encoder);
+            }},
+        {"an encoder that is not a program",
+            [](const QString& encoder) {
+                return QFile::setPermissions(encoder, QFile::ReadOwner | QFile::WriteOwner);
+            }},
+    };
+    for (const auto& c : cases) {
+        const RecordingProgramFolder program;
+        const QString encoder = program.path() + "Engine.dll";
+        ASSERT_TRUE(c.spoil(encoder)) << c.what;
+        const ConvertOutcome printed
+            = ConvertCommand(program.path())
+                  .run({"--print-commands", "-f", "MP3 audio", "-t", path("out"), path("in")});
+        ASSERT_TRUE(printed.ended) << c.what;
+        EXPECT_EQ(printed.exitCode, 1) << c.what;
+        EXPECT_TRUE(printed.out.isEmpty()) << c.what;
+        EXPECT_TRUE(printed.err.contains(
+            QFile::encodeName(encoder) + "\" is missing or leads to no program that can be run"))
+            << c.what << ": " << printed.err.toStdString();
+    }
+}
+
 // The printed commands, run by GNU parallel from NUL-separated input, make byte for byte the
-// files that pellora-convert makes itself; an old file at a target is replaced.
+// files that pellora-convert makes itself; an old file at a target is replaced. They start
+// the system's encoder that the build's program folder links to.
 TEST_F(PrintCommandsTest, GnuParallelMakesTheSameFilesAsTheProgram)
 {
     const ConvertCommand convert;
@@ -96,6 +160,7 @@ TEST_F(PrintCommandsTest, GnuParallelMakesTheSameFilesAsTheProgram)
     ASSERT_TRUE(printed.ended);
     ASSERT_EQ(printed.exitCode, 0);
     EXPECT_EQ(printed.out.count('\0'), hostileNames.size());
+    EXPECT_EQ(printed.out.count("&& " + QByteArray(PELLORA_FFMPEG) + " -i "), hostileNames.size());
     ASSERT_EQ(
         runWithInput("parallel", {"--will-cite", "-0", "-j", "2"}, printed.out, folder_.path()), 0);
 

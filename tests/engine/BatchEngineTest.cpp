@@ -4,7 +4,7 @@
 #include "EngineTestHelpers.h"
 #include "engine/EncoderCommandLine.h"
 #include "support/MediaFixtures.h"
-#include "support/RunFixtures.h"
+#include "support/RunTraces.h"
 #include "support/WaitUntil.h"
 
 #include <QDir>
@@ -82,6 +82,16 @@ protected:
         });
     }
 
+    // Waits until the encoders of these files have ended (each is asked to end at once, and
+    // it ends when the system next runs it).
+    bool waitForEncodersToEnd(const QStringList& names)
+    {
+        return waitUntil([&] {
+            return std::none_of(names.begin(), names.end(),
+                [&](const QString& name) { return enginetest::processAlive(pidOf(name)); });
+        });
+    }
+
     bool waitForEnd()
     {
         return waitUntil([this] { return ended; }, 120000);
@@ -129,8 +139,7 @@ TEST_F(Batch, StopEndsEveryRunningEncoderAndTheRunGoesOn)
     ASSERT_TRUE(waitForEncoders({"a", "b"}));
     engine.requestStop();
     ASSERT_TRUE(waitForEncoders({"c"})) << "the run goes on with the next file";
-    EXPECT_FALSE(enginetest::processAlive(pidOf("a")));
-    EXPECT_FALSE(enginetest::processAlive(pidOf("b")));
+    EXPECT_TRUE(waitForEncodersToEnd({"a", "b"}));
     engine.requestStop();
     ASSERT_TRUE(waitForEnd());
     EXPECT_TRUE(engine.state().stopRequested);
@@ -166,8 +175,7 @@ TEST_F(Batch, PauseStopsTheEncodersUntilResumedAndStopStillEndsThem)
     EXPECT_FALSE(QFile::exists(work.filePath("pid.c"))) << "no file starts while paused";
     engine.requestStop(); // a stopped process must be continued to act on the request
     ASSERT_TRUE(waitForEncoders({"c"}));
-    EXPECT_FALSE(enginetest::processAlive(pidOf("a")));
-    EXPECT_FALSE(enginetest::processAlive(pidOf("b")));
+    EXPECT_TRUE(waitForEncodersToEnd({"a", "b"}));
     engine.requestStop();
     ASSERT_TRUE(waitForEnd());
 }
@@ -215,6 +223,25 @@ TEST_F(Batch, AFileThatVanishedIsSkippedAndOneThatCannotStartFails)
     EXPECT_EQ(started, QList<int>({0})) << "a vanished file does not start";
     EXPECT_FALSE(QFile::exists(targetDir() + "PelloraMediaConverter.log"))
         << "nothing ran, nothing logged";
+    EXPECT_TRUE(engine.state().hadErrors);
+    EXPECT_EQ(engine.state().errorText, BatchEngine::failedConversionText)
+        << "the report's text for a file that failed, whatever step failed";
+}
+
+// One press, one termination: a file that starts after Stop was pressed runs to its own end.
+TEST_F(Batch, StopEndsOnlyTheEncodersRunningWhenPressed)
+{
+    useScript(R"(case $name in
+  first) echo ready; exec sleep 100000 ;;
+  *) sleep 0.3; echo finished; exit 3 ;;
+esac)");
+    engine.start(plan({"first", "second"}, 1));
+    ASSERT_TRUE(waitForEncoders({"first"}));
+    engine.requestStop();
+    ASSERT_TRUE(waitForEnd());
+    EXPECT_EQ(outcomes[0], JobOutcome::Converted) << "a stopped file counts as converted";
+    EXPECT_EQ(outcomes[1], JobOutcome::Failed) << "the second encoder's own status counts";
+    EXPECT_TRUE(runs::logText(targetDir() + "PelloraMediaConverter.log").contains("finished"));
 }
 
 TEST_F(Batch, ConcurrentJobsWriteWholeLinesToTheOneLog)

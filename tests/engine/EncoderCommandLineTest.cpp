@@ -231,26 +231,32 @@ const QString programDir = QStringLiteral("/opt/pellora/");
 const QString source = QStringLiteral("/home/ann/Clips/holiday.mov");
 const QString target = QStringLiteral("/home/ann/Out/holiday.avi");
 
-TEST(CommandLine, WorkedExamplesCharacterForCharacter)
+// The encoder in the program folder, then "-i" and the source, the option text's words in
+// their order, and the target last.
+TEST(CommandLine, WorkedExamplesArgumentForArgument)
 {
     const struct {
         const char* options;
-        const char* line;
+        QStringList words; // between the source and the target
     } examples[] = {
         {" -f  avi -vcodec mpeg4 -qscale 4 -acodec mp2 -ab 192000 ",
-            R"(/opt/pellora/Engine.dll -i "/home/ann/Clips/holiday.mov"  -f  avi -vcodec mpeg4 -qscale 4 -acodec mp2 -ab 192000  "/home/ann/Out/holiday.avi")"},
-        {" -f  avi -vcodec copy -an ",
-            R"(/opt/pellora/Engine.dll -i "/home/ann/Clips/holiday.mov"  -f  avi -vcodec copy -an  "/home/ann/Out/holiday.avi")"},
+            {"-f", "avi", "-vcodec", "mpeg4", "-qscale", "4", "-acodec", "mp2", "-ab", "192000"}},
+        {" -f  avi -vcodec copy -an ", {"-f", "avi", "-vcodec", "copy", "-an"}},
         {" -f  avi -vcodec mpeg4 -b 1500000 -r 25 -s 640x480 -acodec mp2 -ab 128000 -ar 44100 -ac "
          "2 ",
-            R"(/opt/pellora/Engine.dll -i "/home/ann/Clips/holiday.mov"  -f  avi -vcodec mpeg4 -b 1500000 -r 25 -s 640x480 -acodec mp2 -ab 128000 -ar 44100 -ac 2  "/home/ann/Out/holiday.avi")"},
-        // Nothing usable in the catalogue: three spaces between -f and the target's quote.
-        {" -f  ",
-            R"(/opt/pellora/Engine.dll -i "/home/ann/Clips/holiday.mov"  -f   "/home/ann/Out/holiday.avi")"},
+            {"-f", "avi", "-vcodec", "mpeg4", "-b", "1500000", "-r", "25", "-s", "640x480",
+                "-acodec", "mp2", "-ab", "128000", "-ar", "44100", "-ac", "2"}},
+        // Nothing usable in the catalogue: the format switch alone.
+        {" -f  ", {"-f"}},
     };
-    for (const auto& example : examples)
+    for (const auto& example : examples) {
+        const EncoderInvocation invocation
+            = buildEncoderInvocation(programDir, source, target, example.options);
+        EXPECT_EQ(invocation.program, "/opt/pellora/Engine.dll");
         EXPECT_EQ(
-            buildEncoderCommandLine(programDir, source, target, example.options), example.line);
+            invocation.arguments, QStringList({"-i", source}) + example.words + QStringList{target})
+            << example.options;
+    }
 }
 
 TEST(CommandLine, InvocationKeepsPathsWholeAndSplitsOptions)
@@ -264,8 +270,8 @@ TEST(CommandLine, InvocationKeepsPathsWholeAndSplitsOptions)
         QStringList({"-i", oddSource, "-f", "avi", "-vcodec", "mpeg4", "-qscale", "8", "-g", "12",
             "-an", target}));
 
-    // Without a usable format the target becomes the argument after -f, as on the one-line
-    // form, and the encoder fails.
+    // Without a usable format the target becomes the argument after -f, and the encoder
+    // fails.
     EXPECT_EQ(buildEncoderInvocation(programDir, source, target, " -f  ").arguments,
         QStringList({"-i", source, "-f", target}));
 }

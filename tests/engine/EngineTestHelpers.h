@@ -3,6 +3,13 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
+#include <iosfwd>
+
+class EncoderJob;
+class EncoderLog;
+struct EncoderInvocation;
+
 namespace enginetest {
 
 // The bytes of a text as the log stores it: UTF-16 little-endian code units.
@@ -17,5 +24,22 @@ QString writeScriptEncoder(const QString& programDir, const QByteArray& body);
 
 // Whether a process with this id still exists and has not ended (a zombie counts as ended).
 bool processAlive(qint64 pid);
+
+// How runJob saw an encoder job end.
+enum class JobEnd {
+    Succeeded,    // ended(true)
+    Failed,       // ended(false)
+    NotStarted,   // start() returned false
+    Aborted,      // it stopped running without ended(), as after abort()
+    StillRunning, // it had not ended within the (generous) limit
+};
+
+void PrintTo(JobEnd end, std::ostream* os);
+
+// Starts the encoder as an EncoderJob whose text goes to the log (null for none) and runs
+// the event loop until the job has ended. onPiece, when set, gets the job and each piece of
+// its text as it arrives.
+JobEnd runJob(const EncoderInvocation& invocation, EncoderLog* log,
+    const std::function<void(EncoderJob& job, const QString& text)>& onPiece = {});
 
 } // namespace enginetest

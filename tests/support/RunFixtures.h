@@ -1,11 +1,14 @@
 #pragma once
 
 #include "support/MainWindowHarness.h"
+#include "support/RunTraces.h"
+#include "support/StreamKinds.h"
 
 #include <QString>
 #include <QStringList>
 
-// Helpers for driving whole conversion runs through the main window.
+// Helpers for driving whole conversion runs through the main window; what a run leaves is
+// read with the helpers of RunTraces.h and StreamKinds.h.
 namespace runs {
 
 // Selects the format whose list entry is formatName, as the user would.
@@ -21,20 +24,5 @@ bool startAndWait(MainWindow& window, int timeoutMilliseconds = 600000);
 
 // The data rows' file names, in list order (empty for the placeholder row alone).
 QStringList listedFiles(MainWindow& window);
-
-// The streams a converted file holds: "video", "audio" or both, or empty if not media.
-QStringList streamKinds(const QString& path);
-
-// The text of a log file written as UTF-16 little-endian with its byte-order mark;
-// an empty text when the file is missing or does not start with FF FE.
-QString logText(const QString& path);
-
-// How many running processes have the text in their command line (encoders working on a
-// test's files, say).
-int processesMentioning(const QString& text);
-QList<qint64> processIdsMentioning(const QString& text);
-
-// The state letter of a process from /proc (R, S, T for stopped, Z...), 0 when it is gone.
-char processState(qint64 pid);
 
 } // namespace runs

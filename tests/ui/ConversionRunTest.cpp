@@ -100,9 +100,10 @@ TEST_F(ConversionRun, ConvertsEveryFileIntoADeepNewFolderAndEmptiesTheList)
     EXPECT_EQ(controls().sgMedia->lastRow(), 1) << "the placeholder row is left";
     for (const char* name : {"one.avi", "two.avi", "three.avi"})
         EXPECT_EQ(runs::streamKinds(folder + "/" + name), QStringList({"video", "audio"})) << name;
-    EXPECT_EQ(window().runState().targetDir, folder + "/");
     const QString log = runs::logText(folder + "/PelloraMediaConverter.log");
     EXPECT_EQ(log.count("Input #0"), 3) << "every job's encoder text, one file";
+    EXPECT_EQ(log.count(folder + "/.pellora-"), 3) << "the encoders write inside the folder";
+    EXPECT_FALSE(log.contains(folder + "//")) << "the separators typed after it are trimmed";
     EXPECT_FALSE(log.contains(QChar(0xFEFF))) << "the byte-order mark is written once";
     expectIdleWithBarsReset();
     runEventLoopFor(30);
@@ -168,7 +169,8 @@ TEST_F(ConversionRun, StopEndsTheCurrentFileAndTheRunGoesOn)
     EXPECT_TRUE(runs::listedFiles(window()).isEmpty()) << "the stopped file counts as converted";
     EXPECT_EQ(runs::streamKinds(targets.filePath("second.avi")), QStringList({"video", "audio"}));
     EXPECT_EQ(runs::streamKinds(targets.filePath("third.avi")), QStringList({"video", "audio"}));
-    EXPECT_TRUE(window().runState().stopIssued);
+    EXPECT_TRUE(runs::logText(targets.filePath("PelloraMediaConverter.log")).contains("signal 15"))
+        << "the encoder was asked to end, and ended";
     expectIdleWithBarsReset();
 }
 
