@@ -4,6 +4,7 @@
 #include "cli/TextOut.h"
 #include "engine/ConversionTargets.h"
 #include "engine/EncoderCommandLine.h"
+#include "engine/StreamPlan.h"
 #include "engine/TargetClearance.h"
 
 #include <QDir>
@@ -23,6 +24,24 @@ bool mayBeASource(const QString& target, const SourceNames& sources)
     const QStringList candidates = sources.candidatesFor(target);
     return std::any_of(candidates.begin(), candidates.end(),
         [&](const QString& source) { return QFileInfo(source).canonicalPath() == targetFolder; });
+}
+
+// The job's invocation as a run would start it, less what needs a file beside the command
+// (a cover the encoder reads from a file): that is named on standard error.
+EncoderInvocation commandInvocation(
+    const BatchPlan& plan, const QString& source, const QString& target)
+{
+    const std::optional<SourceStreams> streams
+        = plan.keepStreams ? plan.keepStreams->reader->read(source, {}) : std::nullopt;
+    if (!streams)
+        return buildEncoderInvocation(plan.programDir, source, target, plan.options);
+    const StreamKeeping& keeping = *plan.keepStreams;
+    const StreamPlan streamPlan
+        = planStreams(*streams, keeping.container, {keeping.video, keeping.audio, QString()});
+    for (const QString& item : streamPlan.leftOutForSideFiles)
+        writeStderr(printablePath(source).toUtf8()
+            + ": left out of the printed command: " + item.toUtf8() + ".\n");
+    return buildPlannedInvocation(plan.programDir, source, target, plan.options, streamPlan);
 }
 
 } // namespace
@@ -50,8 +69,7 @@ CommandList buildCommandList(const BatchPlan& plan, const QString& encoder, bool
             ++list.refused;
             continue;
         }
-        const EncoderInvocation invocation
-            = buildEncoderInvocation(plan.programDir, job.source, target, plan.options);
+        const EncoderInvocation invocation = commandInvocation(plan, job.source, target);
         QList<QByteArray> words{pathBytes(encoder)};
         for (const QString& argument : invocation.arguments)
             words.append(pathBytes(argument));

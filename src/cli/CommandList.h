@@ -11,6 +11,9 @@
 // the encoder would otherwise ask whether to overwrite it, and gives the encoder no input
 // (</dev/null): run from `bash < file` it would otherwise eat the commands that follow:
 //   rm -f -- TARGET && ENCODER -i SOURCE OPTIONS... TARGET </dev/null
+// A plan that keeps every stream reads each source now and adds its streams to its command,
+// as a run would; what only a file beside the command could carry (a cover attached to a
+// Matroska file, an Ogg cover) is left out of it and named on standard error.
 // ENCODER is the given program: the one the program folder's encoder leads to (see
 // linkedEncoder), so that a machine that runs the commands needs that program alone.
 // Every path is absolute, so no name can pass for an option. A job whose target could be

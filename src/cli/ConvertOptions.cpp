@@ -61,6 +61,12 @@ QList<ValueOption> valueOptions()
         {&R::channels,
             valueOption(
                 {"channels"}, "Custom channel count: Original, 1, 2, 4, 6.", nameOrPosition)},
+        {&R::streams,
+            valueOption({"streams"},
+                "all: keep every track, subtitle, chapter, tag and cover art the format holds; "
+                "first: the encoder's choice of one stream of each kind (default: the "
+                "window's).",
+                "all|first")},
         {&R::targetDir,
             valueOption(
                 {"t", "target"}, "Folder for the converted files (default: the window's).", "dir")},

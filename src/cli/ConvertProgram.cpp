@@ -14,6 +14,7 @@
 #include "platform/DefaultTargetFolder.h"
 #include "platform/JsonSettingsStore.h"
 #include "platform/LibavMediaProber.h"
+#include "platform/StreamKeepingChoice.h"
 #include "presets/PresetCatalogue.h"
 #include "presets/PresetChoices.h"
 
@@ -77,6 +78,18 @@ QString prepareTargetFolder(const ConvertRequest& request, const StoredChoices& 
     return absolute == u'/' ? absolute : absolute + u'/';
 }
 
+// --streams, else the window's check box, which is on until the user turns it off.
+bool chooseKeepStreams(const ConvertRequest& request, const StoredChoices& stored)
+{
+    if (!request.streams)
+        return stored.keepStreams.value_or(true);
+    const QString streams = request.streams->toLower();
+    if (streams != u"all" && streams != u"first")
+        throw UsageError{
+            QStringLiteral("--streams \"%1\" is neither all nor first.").arg(*request.streams)};
+    return streams == u"all";
+}
+
 ConvertRun::Display chooseDisplay(const ConvertRequest& request)
 {
     if (request.json)
@@ -89,8 +102,9 @@ ConvertRun::Display chooseDisplay(const ConvertRequest& request)
 int runRequest(const ConvertRequest& request, const QString& programDir)
 {
     PresetCatalogue catalogue;
-    loadCatalogue(
-        catalogue, request.catalogue.value_or(programDir + QStringLiteral("presets.xml")));
+    const QString cataloguePath
+        = request.catalogue.value_or(programDir + QStringLiteral("presets.xml"));
+    loadCatalogue(catalogue, cataloguePath);
     if (request.listPresets) {
         writeStdout(catalogueTree(catalogue));
         return ExitStatus::converted;
@@ -106,6 +120,8 @@ int runRequest(const ConvertRequest& request, const QString& programDir)
     BatchPlan plan;
     plan.programDir = programDir;
     plan.options = buildEncoderArguments(catalogue, output.settings);
+    plan.keepStreams = streamKeeping(chooseKeepStreams(request, stored),
+        containerTableBeside(cataloguePath), catalogue, output.settings);
     plan.extension = output.extension;
     plan.simultaneous = chooseJobs(request);
     plan.targetDir = prepareTargetFolder(request, stored);

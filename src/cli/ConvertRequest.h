@@ -31,6 +31,7 @@ struct ConvertRequest {
     std::optional<QString> sampleRate;
     std::optional<QString> channels;
 
+    std::optional<QString> streams; // "all" or "first"
     std::optional<QString> targetDir;
     std::optional<QString> jobs;
     std::optional<QString> catalogue;

@@ -52,6 +52,8 @@ int ConvertRun::run(BatchPlan plan, Display display, int refused)
         &engine, &BatchEngine::jobStarted, &engine, [&](int job) { observer->jobStarted(job); });
     QObject::connect(&engine, &BatchEngine::progressChanged, &engine,
         [&](int job, int jobPercent, int) { observer->jobProgress(job, jobPercent); });
+    QObject::connect(&engine, &BatchEngine::streamsLeftOut, &engine,
+        [&](int job, const QString& line) { observer->jobLeftOut(job, line); });
     QObject::connect(&engine, &BatchEngine::jobFinished, &engine, [&](int job, JobOutcome outcome) {
         switch (outcome) {
         case JobOutcome::Converted:

@@ -29,6 +29,12 @@ void EventLines::jobStarted(int job)
         line(QStringLiteral("started %1").arg(shownSource(job)));
 }
 
+void EventLines::jobLeftOut(int job, const QString& text)
+{
+    if (!quiet_)
+        line(leftOutText(job, text));
+}
+
 void EventLines::jobFinished(int job, JobOutcome outcome, const RunTally&)
 {
     switch (outcome) {

@@ -3,7 +3,8 @@
 #include "cli/RunObserver.h"
 
 // Plain lines on standard error, one per event, for logs and pipes: "started <source>",
-// "converted <source> -> <target>", "failed ...", and a closing tally. Quiet keeps only the
+// "<source>: left out: ...", "converted <source> -> <target>", "failed ...", and a closing
+// tally. Quiet keeps only the
 // failures.
 class EventLines final : public RunObserver {
 public:
@@ -15,6 +16,7 @@ public:
 
     void jobStarted(int job) override;
     void jobProgress(int, int) override { }
+    void jobLeftOut(int job, const QString& line) override;
     void jobFinished(int job, JobOutcome outcome, const RunTally& tally) override;
     void runFinished(const RunTally& tally) override;
 

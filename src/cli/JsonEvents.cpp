@@ -43,6 +43,11 @@ void JsonEvents::jobProgress(int job, int percent)
     emitEvent({{"event", "progress"}, {"job", job}, {"percent", percent}});
 }
 
+void JsonEvents::jobLeftOut(int job, const QString& line)
+{
+    emitEvent({{"event", "left-out"}, {"job", job}, {"source", sourceOf(job)}, {"text", line}});
+}
+
 void JsonEvents::jobFinished(int job, JobOutcome outcome, const RunTally&)
 {
     QJsonObject event{{"event", outcomeName(outcome)}, {"job", job}, {"source", sourceOf(job)},

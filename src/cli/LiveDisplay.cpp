@@ -42,6 +42,13 @@ void LiveDisplay::jobProgress(int job, int percent)
     dirty_ = true;
 }
 
+void LiveDisplay::jobLeftOut(int job, const QString& line)
+{
+    erase();
+    writeStderr(leftOutText(job, line).toUtf8() + '\n');
+    redraw();
+}
+
 void LiveDisplay::jobFinished(int job, JobOutcome outcome, const RunTally& tally)
 {
     running_.remove(job);

@@ -9,7 +9,7 @@
 // percentage, and an overall line with files done of total and the time left. It is redrawn
 // in place at most ten times a second, from a timer, however often progress arrives; lines
 // are cut to the terminal's width so that none wraps and the redraw stays in place.
-// Failures and interruptions are written above it and stay.
+// Failures, interruptions and what a target leaves out are written above it and stay.
 class LiveDisplay final : public QObject, public RunObserver {
     Q_OBJECT
 public:
@@ -19,6 +19,7 @@ public:
 
     void jobStarted(int job) override;
     void jobProgress(int job, int percent) override;
+    void jobLeftOut(int job, const QString& line) override;
     void jobFinished(int job, JobOutcome outcome, const RunTally& tally) override;
     void runFinished(const RunTally& tally) override;
 

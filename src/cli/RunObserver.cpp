@@ -19,3 +19,8 @@ QString RunObserver::failureText(int job) const
         .arg(shownSource(job), engine_.state().errorText, printablePath(engine_.plan().targetDir),
             QString::fromUtf16(EncoderLog::fileName));
 }
+
+QString RunObserver::leftOutText(int job, const QString& line) const
+{
+    return shownSource(job) + QStringLiteral(": ") + line;
+}

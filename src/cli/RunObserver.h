@@ -27,6 +27,8 @@ public:
 
     virtual void jobStarted(int job) = 0;
     virtual void jobProgress(int job, int percent) = 0;
+    // line: what the job's target will not hold of its source ("left out: ...").
+    virtual void jobLeftOut(int job, const QString& line) = 0;
     virtual void jobFinished(int job, JobOutcome outcome, const RunTally& tally) = 0;
     virtual void runFinished(const RunTally& tally) = 0;
 
@@ -38,6 +40,8 @@ protected:
     QString shownTarget(int job) const;
     // "<source>: <reason> See <log> for details." for a failed job.
     QString failureText(int job) const;
+    // "<source>: left out: ..." for a job whose target will not hold everything.
+    QString leftOutText(int job, const QString& line) const;
 
     const BatchEngine& engine_;
 };

@@ -51,9 +51,10 @@ StoredChoices readStoredChoices(SettingsStore& store, QStringList& problems)
     readKey(store, mainKey, problems, [&](SettingsKey& key) {
         readValue(key, targetDir, choices.targetDir, problems,
             [](const SettingsKey& k, const QString& n) { return k.readString(n); });
-        const std::pair<const QString&, BoolField> marks[] = {
-            {outputVideo, &StoredChoices::outputVideo}, {outputAudio, &StoredChoices::outputAudio},
-            {copyVideo, &StoredChoices::copyVideo}, {copyAudio, &StoredChoices::copyAudio}};
+        const std::pair<const QString&, BoolField> marks[]
+            = {{outputVideo, &StoredChoices::outputVideo},
+                {outputAudio, &StoredChoices::outputAudio}, {copyVideo, &StoredChoices::copyVideo},
+                {copyAudio, &StoredChoices::copyAudio}, {keepStreams, &StoredChoices::keepStreams}};
         for (const auto& [name, field] : marks)
             readValue(key, name, choices.*field, problems,
                 [](const SettingsKey& k, const QString& n) { return k.readBool(n); });

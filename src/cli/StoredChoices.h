@@ -15,6 +15,7 @@ struct StoredChoices {
     std::optional<bool> outputAudio;
     std::optional<bool> copyVideo;
     std::optional<bool> copyAudio;
+    std::optional<bool> keepStreams;
     std::optional<int> formatIndex;
     std::optional<int> videoCodecIndex;
     std::optional<int> audioCodecIndex;

@@ -8,6 +8,9 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QFuture>
+#include <QPromise>
+#include <QThreadPool>
 
 #include <algorithm>
 #include <cstdio>
@@ -33,9 +36,13 @@ struct BatchEngine::Running {
     int job = 0;
     QString staged; // where the encoder writes, inside the run's private folder
     float reachedSeconds = 0;
-    bool stopped = false; // Stop reached this job's encoder
+    bool stopped = false; // Stop reached this job's encoder, or its reading of the source
     EncoderWriteErrorWatch writeErrors;
-    std::unique_ptr<EncoderJob> encoder;
+    // While the source's streams are read the job has no encoder yet; the answer of the
+    // reading goes to this object, so that it is dropped with the job.
+    std::unique_ptr<QObject> reading;
+    QStringList sideFiles;
+    std::unique_ptr<EncoderJob> encoder; // null while the source's streams are read
 };
 
 BatchEngine::BatchEngine(QObject* parent)
@@ -77,7 +84,7 @@ void BatchEngine::requestStop()
     state_.stopRequested = true;
     for (const auto& running : active_) {
         running->stopped = true;
-        if (!running->encoder->stop())
+        if (running->encoder && !running->encoder->stop())
             state_.recordFailure(stopFailedLabel);
     }
 }
@@ -96,8 +103,10 @@ void BatchEngine::setPaused(bool paused)
     if (!running_ || paused == paused_)
         return;
     paused_ = paused;
-    for (const auto& running : active_)
-        paused ? running->encoder->pause() : running->encoder->resume();
+    for (const auto& running : active_) {
+        if (running->encoder)
+            paused ? running->encoder->pause() : running->encoder->resume();
+    }
     if (paused) {
         clock_.pause();
         return;
@@ -112,11 +121,15 @@ void BatchEngine::abort()
         return;
     running_ = false;
     // Every group is asked to end before any is waited for.
-    for (const auto& running : active_)
-        running->encoder->stop();
+    for (const auto& running : active_) {
+        if (running->encoder)
+            running->encoder->stop();
+    }
     const QDeadlineTimer deadline(EncoderJob::killGraceMs);
-    for (const auto& running : active_)
-        running->encoder->abort(deadline);
+    for (const auto& running : active_) {
+        if (running->encoder)
+            running->encoder->abort(deadline);
+    }
     active_.clear();
     staging_.reset();
     log_.reset();
@@ -172,23 +185,112 @@ void BatchEngine::launch(int job)
     auto running = std::make_unique<Running>();
     running->job = job;
     running->staged = staging_->filePath(target.mid(target.lastIndexOf(u'/') + 1));
-    running->encoder = std::make_unique<EncoderJob>();
-    EncoderJob* encoder = running->encoder.get();
-    if (!encoder->start(buildEncoderInvocation(
-            plan_.programDir, file.source, running->staged, plan_.options))) {
-        state_.doneSeconds += file.seconds;
+    Running& entry = *running;
+    active_.push_back(std::move(running));
+    if (plan_.keepStreams)
+        readStreams(entry);
+    else
+        startEncoder(entry,
+            buildEncoderInvocation(plan_.programDir, file.source, entry.staged, plan_.options));
+}
+
+// Reads the source's streams on a worker thread; streamsRead() goes on with the answer on
+// this thread, unless the job has gone by then.
+void BatchEngine::readStreams(Running& running)
+{
+    using Answer = std::optional<SourceStreams>;
+    running.reading = std::make_unique<QObject>();
+    auto promise = std::make_shared<QPromise<Answer>>();
+    QFuture<Answer> answer = promise->future();
+    QThreadPool::globalInstance()->start(
+        [promise, reader = plan_.keepStreams->reader, source = plan_.jobs[running.job].source] {
+            promise->start();
+            promise->addResult(reader->read(source, {}));
+            promise->finish();
+        });
+    answer.then(running.reading.get(),
+        [this, &running](const Answer& streams) { streamsRead(running, streams); });
+}
+
+// Starts the encoder with the planned streams. A source that cannot be read now gets the
+// options alone, and the encoder tells what is wrong with it.
+void BatchEngine::streamsRead(Running& running, const std::optional<SourceStreams>& streams)
+{
+    const int job = running.job;
+    if (running.stopped) {
+        takeRunning(running);
+        emit jobFinished(job, JobOutcome::Stopped);
+        launchMore();
+        return;
+    }
+    const QString& source = plan_.jobs[job].source;
+    if (!streams) {
+        startEncoder(running,
+            buildEncoderInvocation(plan_.programDir, source, running.staged, plan_.options));
+        return;
+    }
+    const StreamKeeping& keeping = *plan_.keepStreams;
+    const StreamPlan streamPlan
+        = planStreams(*streams, keeping.container, {keeping.video, keeping.audio, running.staged});
+    for (const SideFile& side : streamPlan.sideFiles) {
+        running.sideFiles += side.path;
+        QFile file(side.path);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)
+            || file.write(side.content) != side.content.size()) {
+            state_.doneSeconds += plan_.jobs[job].seconds;
+            removeSideFiles(*takeRunning(running));
+            fail(job);
+            launchMore();
+            return;
+        }
+    }
+    startEncoder(running,
+        buildPlannedInvocation(plan_.programDir, source, running.staged, plan_.options, streamPlan),
+        leftOutLine(streamPlan));
+}
+
+void BatchEngine::startEncoder(
+    Running& running, const EncoderInvocation& invocation, const QString& leftOut)
+{
+    const int job = running.job;
+    running.encoder = std::make_unique<EncoderJob>();
+    EncoderJob* encoder = running.encoder.get();
+    if (!encoder->start(invocation)) {
+        state_.doneSeconds += plan_.jobs[job].seconds;
+        removeSideFiles(*takeRunning(running));
         fail(job);
+        // Called from launchMore() too: the next job starts from the event loop.
+        QMetaObject::invokeMethod(this, &BatchEngine::launchMore, Qt::QueuedConnection);
         return;
     }
     if (!log_)
         log_.emplace(plan_.targetDir);
+    if (!leftOut.isEmpty()) {
+        log_->append(plan_.jobs[job].source + QStringLiteral(": ") + leftOut + u'\n');
+        emit streamsLeftOut(job, leftOut);
+    }
     encoder->setLog(&*log_);
-    Running& entry = *running;
+    if (paused_)
+        encoder->pause();
     connect(encoder, &EncoderJob::output, this,
-        [this, &entry](const QString& text) { handleOutput(entry, text); });
+        [this, &running](const QString& text) { handleOutput(running, text); });
     connect(encoder, &EncoderJob::ended, this,
         [this, encoder](bool succeeded) { jobEnded(encoder, succeeded); });
-    active_.push_back(std::move(running));
+}
+
+std::unique_ptr<BatchEngine::Running> BatchEngine::takeRunning(const Running& running)
+{
+    const auto found = std::find_if(active_.begin(), active_.end(),
+        [&running](const auto& entry) { return entry.get() == &running; });
+    std::unique_ptr<Running> taken = std::move(*found);
+    active_.erase(found);
+    return taken;
+}
+
+void BatchEngine::removeSideFiles(const Running& running)
+{
+    for (const QString& path : running.sideFiles)
+        QFile::remove(path);
 }
 
 // The job's target: its own name in the target folder, unless an earlier job of this run
@@ -222,10 +324,10 @@ void BatchEngine::jobEnded(EncoderJob* encoder, bool succeeded)
         [encoder](const auto& running) { return running->encoder.get() == encoder; });
     if (found == active_.end())
         return;
-    std::unique_ptr<Running> running = std::move(*found);
-    active_.erase(found);
+    std::unique_ptr<Running> running = takeRunning(**found);
     // The encoder object is deleted once its signal has returned.
     running->encoder.release()->deleteLater();
+    removeSideFiles(*running);
 
     const int job = running->job;
     state_.doneSeconds += plan_.jobs[job].seconds;

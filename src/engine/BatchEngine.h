@@ -2,6 +2,7 @@
 
 #include "engine/EncoderLog.h"
 #include "engine/RunState.h"
+#include "engine/StreamPlan.h"
 #include "engine/TargetClearance.h"
 #include "engine/TimeLeft.h"
 
@@ -37,6 +38,10 @@ struct BatchPlan {
     // What a job ended by Stop leaves: its file at the target (the window, where Stop means
     // "finish early"), or nothing (a terminal's Ctrl-C, where a cut file is of no use).
     bool keepStoppedTargets = true;
+    // Every track, subtitle, chapter, tag and cover the target holds (see StreamPlan.h),
+    // planned from a look into each source when its job starts; without it the encoder
+    // takes what the options alone give it (one stream of each kind).
+    std::optional<StreamKeeping> keepStreams;
 };
 
 enum class JobOutcome {
@@ -53,7 +58,10 @@ enum class JobOutcome {
 // writes into a private folder inside the target folder, created exclusively for the run,
 // and its file is renamed into place when it has ended: nothing planted at the target's
 // name can redirect the encoder's writing. All jobs append to one log in the target
-// folder, each in whole lines.
+// folder, each in whole lines. When the plan keeps every stream, a job first reads its
+// source's streams on a worker thread; the files its encoder reads beside the source (a
+// cover) are written into the private folder and removed when the job ends, and what the
+// target cannot hold is written to the log and told by streamsLeftOut().
 class BatchEngine : public QObject {
     Q_OBJECT
 public:
@@ -97,6 +105,8 @@ signals:
     void jobStarted(int job); // targetOf(job) is known from here on
     // The job's progress bar position (a percentage that may exceed 100) and the run's.
     void progressChanged(int job, int jobPercent, int runPercent);
+    // What the job's target will not hold of its source: "left out: ..." (leftOutLine).
+    void streamsLeftOut(int job, const QString& line);
     void jobFinished(int job, JobOutcome outcome);
     void finished();
 
@@ -104,6 +114,12 @@ private:
     struct Running;
     void launchMore();
     void launch(int job);
+    void readStreams(Running& running);
+    void streamsRead(Running& running, const std::optional<SourceStreams>& streams);
+    void startEncoder(
+        Running& running, const EncoderInvocation& invocation, const QString& leftOut = {});
+    std::unique_ptr<Running> takeRunning(const Running& running);
+    void removeSideFiles(const Running& running);
     void handleOutput(Running& running, const QString& text);
     void jobEnded(EncoderJob* encoder, bool succeeded);
     // The job failed, whatever step failed: its row stays and the run's error text becomes

@@ -37,6 +37,7 @@ std::unique_ptr<const LibavLibrary> LibavLibrary::open()
         return nullptr;
     const bool complete = util->resolve("av_dict_set", libav->dictSet)
         && util->resolve("av_dict_free", libav->dictFree)
+        && util->resolve("av_dict_get", libav->dictGet)
         && util->resolve("av_malloc", libav->memAlloc) && util->resolve("av_free", libav->memFree)
         && util->resolve("av_freep", libav->memFreep)
         && util->resolve("av_log_set_level", libav->logSetLevel)

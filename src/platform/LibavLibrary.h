@@ -13,9 +13,9 @@ extern "C" {
 
 #include <memory>
 
-// The FFmpeg functions the media prober calls, found in libavformat, libavcodec and
-// libavutil when a file is first looked into. The program does not link them: loading them
-// and the libraries they need at start would cost more than the rest of the window.
+// The FFmpeg functions the media prober and the stream reader call, found in libavformat,
+// libavcodec and libavutil when a file is first looked into. The program does not link them:
+// loading them and the libraries they need at start would cost more than the rest of the window.
 class LibavLibrary {
 public:
     // The libraries of the versions the program was built against, loaded on the first call
@@ -26,6 +26,7 @@ public:
 
     decltype(&::av_dict_set) dictSet = nullptr;
     decltype(&::av_dict_free) dictFree = nullptr;
+    decltype(&::av_dict_get) dictGet = nullptr;
     decltype(&::av_malloc) memAlloc = nullptr;
     decltype(&::av_free) memFree = nullptr;
     decltype(&::av_freep) memFreep = nullptr;

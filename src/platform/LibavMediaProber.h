@@ -1,9 +1,7 @@
 #pragma once
 
 #include "media/MediaProber.h"
-
-#include <chrono>
-#include <cstdint>
+#include "platform/LibavFormatFile.h"
 
 // MediaProber on FFmpeg's libavformat, in process. Every look is bounded: it reads at
 // most a few megabytes for stream analysis, analyses at most a few seconds of media, and
@@ -11,11 +9,7 @@
 // they are missing, every file is refused as not media.
 class LibavMediaProber final : public MediaProber {
 public:
-    struct Limits {
-        std::int64_t analysisBytes = 5'000'000;
-        std::chrono::microseconds analysisMediaTime = std::chrono::seconds(5);
-        std::chrono::milliseconds timeLimit = std::chrono::seconds(10);
-    };
+    using Limits = LibavFormatFile::Limits;
 
     LibavMediaProber();
     explicit LibavMediaProber(Limits limits);

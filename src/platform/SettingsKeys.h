@@ -15,6 +15,7 @@ inline const QString outputVideo = QStringLiteral("OutputVideo");
 inline const QString outputAudio = QStringLiteral("OutputAudio");
 inline const QString copyVideo = QStringLiteral("CopyVideo");
 inline const QString copyAudio = QStringLiteral("CopyAudio");
+inline const QString keepStreams = QStringLiteral("KeepStreams");
 inline const QString outputFormatIndex = QStringLiteral("OutputFormatIndex");
 inline const QString videoCodecIndex = QStringLiteral("VideoCodecIndex");
 inline const QString audioCodecIndex = QStringLiteral("AudioCodecIndex");

@@ -4,6 +4,7 @@
 #include "platform/DefaultTargetFolder.h"
 #include "platform/SettingsKeys.h"
 #include "platform/SettingsStore.h"
+#include "platform/StreamKeepingChoice.h"
 #include "platform/UserDialogs.h"
 #include "presets/PresetChoices.h"
 #include "ui/AdvancedAudioDialog.h"
@@ -69,8 +70,11 @@ ConversionSettingsPanel::ConversionSettingsPanel(UserDialogs& dialogs, QWidget* 
 
     video_.section = StreamSection::Video;
     audio_.section = StreamSection::Audio;
-    createStreamControls(QStringLiteral("Video"), {87, 87, 112, 136}, video_);
-    createStreamControls(QStringLiteral("Audio"), {168, 166, 192, 216}, audio_);
+    createStreamControls(QStringLiteral("Video"), {85, 85, 108, 128}, video_);
+    createStreamControls(QStringLiteral("Audio"), {156, 156, 178, 198}, audio_);
+    keepStreams_ = checkBox(this, QStringLiteral("cbKeepStreams"),
+        QStringLiteral("Keep all tracks, subtitles, chapters, tags and cover art"), true);
+    keepStreams_->setGeometry(15, 227, 489, 22);
     connectHandlers();
 }
 
@@ -141,6 +145,7 @@ void ConversionSettingsPanel::loadCatalogue(const QString& path)
 {
     catalogue_.clear();
     format_->clear();
+    containers_ = containerTableBeside(path);
     if (!catalogue_.load(path))
         return;
     format_->addItems(formatNames(catalogue_));
@@ -229,8 +234,9 @@ void ConversionSettingsPanel::restoreSettings(const SettingsKey& key)
         targetFolder_->setText(*folder);
 
     // A changed mark runs the stream's rule.
-    const std::pair<const QString&, QCheckBox*> marks[] = {{outputVideo, video_.output},
-        {outputAudio, audio_.output}, {copyVideo, video_.copy}, {copyAudio, audio_.copy}};
+    const std::pair<const QString&, QCheckBox*> marks[]
+        = {{outputVideo, video_.output}, {outputAudio, audio_.output}, {copyVideo, video_.copy},
+            {copyAudio, audio_.copy}, {keepStreams, keepStreams_}};
     for (const auto& [name, box] : marks) {
         if (key.valueExists(name))
             box->setChecked(key.readBool(name));
@@ -261,6 +267,7 @@ void ConversionSettingsPanel::saveSettings(SettingsKey& key) const
     key.writeBool(outputVideo, video_.output->isChecked());
     key.writeBool(copyAudio, audio_.copy->isChecked());
     key.writeBool(copyVideo, video_.copy->isChecked());
+    key.writeBool(keepStreams, keepStreams_->isChecked());
     key.writeInteger(outputFormatIndex, format_->currentIndex());
     key.writeInteger(videoCodecIndex, video_.codec->currentIndex());
     key.writeInteger(audioCodecIndex, audio_.codec->currentIndex());
@@ -287,6 +294,11 @@ EncoderSettings ConversionSettingsPanel::encoderSettings() const
 QString ConversionSettingsPanel::encoderArguments() const
 {
     return buildEncoderArguments(catalogue_, encoderSettings());
+}
+
+std::optional<StreamKeeping> ConversionSettingsPanel::streamKeeping() const
+{
+    return ::streamKeeping(keepStreams_->isChecked(), containers_, catalogue_, encoderSettings());
 }
 
 QString ConversionSettingsPanel::targetFolderText() const

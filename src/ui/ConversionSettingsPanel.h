@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/EncoderSettings.h"
+#include "engine/StreamPlan.h"
+#include "presets/ContainerTable.h"
 #include "presets/PresetCatalogue.h"
 #include "presets/PresetChoices.h"
 
@@ -8,6 +10,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 class AdvancedAudioDialog;
 class AdvancedVideoDialog;
@@ -24,7 +27,8 @@ class UserDialogs;
 // and for each stream its output and copy marks, codec and quality. The lists follow the
 // catalogue: choosing a format refills the extension and codec lists, choosing a codec refills
 // its quality list, and a stream's Advanced button takes the user's own values (the Custom
-// quality). Choices follow the user's acts only: a list changed by the program refills nothing.
+// quality), and a check box keeps every track, subtitle, chapter, tag and cover art. Choices
+// follow the user's acts only: a list changed by the program refills nothing.
 class ConversionSettingsPanel : public QGroupBox {
     Q_OBJECT
 public:
@@ -35,8 +39,8 @@ public:
     // panel and destroyed before it, which reads them only while both live.
     void setAdvancedDialogs(AdvancedVideoDialog* video, AdvancedAudioDialog* audio);
 
-    // Loads the catalogue file and offers its formats, the first one chosen. A catalogue that
-    // cannot be read leaves every list empty.
+    // Loads the catalogue file, and the table of containers beside it, and offers its formats, the
+    // first one chosen. A catalogue that cannot be read leaves every list empty.
     void loadCatalogue(const QString& path);
 
     // The stored choices, each applied as the user would make it, in the order the lists
@@ -48,6 +52,10 @@ public:
     EncoderSettings encoderSettings() const;
     // The encoder options of the current choices, as the catalogue builds them.
     QString encoderArguments() const;
+    // How the run keeps every stream of its sources: nothing while "Keep all tracks,
+    // subtitles, chapters, tags and cover art" is off, or for a format the table of
+    // containers beside the catalogue lacks.
+    std::optional<StreamKeeping> streamKeeping() const;
     // The target folder as the user typed it.
     QString targetFolderText() const;
     QString extension() const;
@@ -85,6 +93,7 @@ private:
 
     UserDialogs& dialogs_;
     PresetCatalogue catalogue_;
+    ContainerTable containers_;
     AdvancedVideoDialog* advancedVideo_ = nullptr;
     AdvancedAudioDialog* advancedAudio_ = nullptr;
 
@@ -94,4 +103,5 @@ private:
     QPushButton* browseButton_;
     StreamControls video_;
     StreamControls audio_;
+    QCheckBox* keepStreams_;
 };

@@ -147,6 +147,7 @@ void MainWindow::startConversion()
     BatchPlan plan;
     plan.programDir = context_.programDir;
     plan.options = settings_->encoderArguments();
+    plan.keepStreams = settings_->streamKeeping();
     plan.targetDir = folder + u'/';
     plan.extension = settings_->extension();
     plan.simultaneous = progress_->simultaneousConversions();

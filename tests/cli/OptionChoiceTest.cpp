@@ -19,10 +19,12 @@ protected:
     QString input() const { return folder_.filePath(QStringLiteral("tone.wav")); }
     QString target() const { return folder_.filePath(QStringLiteral("out")); }
 
-    // The one command printed for the input with these options.
+    // The one command printed for the input with these options, with the encoder's own
+    // choice of streams: the catalogue's options alone.
     QByteArray commandFor(QStringList options, const QString& targetOption = {})
     {
-        options << QStringLiteral("--print-commands") << input();
+        options << QStringLiteral("--streams") << QStringLiteral("first")
+                << QStringLiteral("--print-commands") << input();
         if (!targetOption.isEmpty())
             options << QStringLiteral("--target") << targetOption;
         const ConvertOutcome outcome = convert_.run(options);

@@ -174,3 +174,43 @@ TEST_F(PrintCommandsTest, GnuParallelMakesTheSameFilesAsTheProgram)
 }
 
 } // namespace
+
+// A covered FLAC into Opus: the printed command keeps the audio and the tags, leaves out the
+// cover (which needs a metadata file beside the command) and says so; the window's stored
+// switch, or --streams first, gives the catalogue's options alone.
+TEST(PrintKeptStreams, TheOggCoverIsNamedAsLeftOutAndTheCommandStillConverts)
+{
+    QTemporaryDir folder;
+    const QString cover = folder.filePath("cover.png");
+    const QString music = folder.filePath("music.flac");
+    ASSERT_TRUE(fixtures::runFfmpeg(
+        {"-f", "lavfi", "-i", "testsrc=size=32x32:rate=5", "-frames:v", "1", cover}));
+    ASSERT_TRUE(fixtures::runFfmpeg(
+        {"-f", "lavfi", "-i", "sine=r=22050", "-i", cover, "-t", "0.5", "-map", "0", "-map", "1",
+            "-c:v", "copy", "-disposition:v", "attached_pic", "-metadata", "title=Song", music}));
+    const ConvertCommand convert;
+    const QStringList arguments{
+        "--print-commands", "-f", "Opus audio", "-t", folder.filePath("out"), music};
+
+    const ConvertOutcome kept = convert.run(arguments);
+    ASSERT_TRUE(kept.ended);
+    EXPECT_EQ(kept.exitCode, 0) << kept.err.toStdString();
+    EXPECT_TRUE(kept.out.contains(" -map 0:0 ")) << kept.out.toStdString();
+    EXPECT_FALSE(kept.out.contains("ffmetadata"));
+    EXPECT_EQ(kept.err,
+        music.toUtf8()
+            + ": left out of the printed command: cover art (Opus takes it only from a file).\n");
+    QDir().mkpath(folder.filePath("out"));
+    ASSERT_EQ(runWithInput("/bin/sh", {}, kept.out, folder.path()), 0);
+    EXPECT_TRUE(QFileInfo(folder.filePath("out/music.opus")).size() > 0);
+
+    const ConvertOutcome first = convert.run(arguments + QStringList{"--streams", "first"});
+    convert.writeSettings(R"({"Software": {"Pellora": {"MediaConverter": {"KeepStreams": 0}}}})");
+    const ConvertOutcome stored = convert.run(arguments);
+    for (const ConvertOutcome& outcome : {first, stored}) {
+        EXPECT_EQ(outcome.exitCode, 0);
+        EXPECT_FALSE(outcome.out.contains("-map")) << outcome.out.toStdString();
+        EXPECT_EQ(outcome.err, QByteArray());
+    }
+    EXPECT_EQ(first.out, stored.out);
+}

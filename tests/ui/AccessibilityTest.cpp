@@ -251,8 +251,8 @@ TEST_F(Keyboard, TabVisitsEveryControlInReadingOrder)
     const QStringList order{"sgMedia", "btnAdd", "btnRemove", "btnClear", "btnAbout", "cbFormat",
         "cbExt", "edTarget", "btnTargetBrowse", "cbVideo", "cbVideoCopy", "cbVideoCodec",
         "cbVideoQuality", "btnAdvancedVideo", "cbAudio", "cbAudioCopy", "cbAudioCodec",
-        "cbAudioQuality", "btnAdvancedAudio", "sbPlay", "sbPause", "sbStop", "tbPreview",
-        "btnStart", "btnStop", "btnPause", "edSimultaneous"};
+        "cbAudioQuality", "btnAdvancedAudio", "cbKeepStreams", "sbPlay", "sbPause", "sbStop",
+        "tbPreview", "btnStart", "btnStop", "btnPause", "edSimultaneous"};
     // Controls that the window's state turns off are visited once they are on.
     for (const QString& name : order)
         window().findChild<QWidget*>(name)->setEnabled(true);

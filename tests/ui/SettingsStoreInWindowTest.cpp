@@ -132,8 +132,8 @@ TEST(SettingsStoreInWindow, FirstStartShowsTheVideoFolderAndWritesAllValuesOnlyA
     } keys[] = {
         {mainKeyPath,
             {{"OutputVideo", 1}, {"OutputAudio", 1}, {"CopyVideo", 0}, {"CopyAudio", 0},
-                {"OutputFormatIndex", 0}, {"VideoCodecIndex", 0}, {"AudioCodecIndex", 0},
-                {"SimultaneousConversions", 1}, {"VideoQualityIndex", 0},
+                {"KeepStreams", 1}, {"OutputFormatIndex", 0}, {"VideoCodecIndex", 0},
+                {"AudioCodecIndex", 0}, {"SimultaneousConversions", 1}, {"VideoQualityIndex", 0},
                 {"AudioQualityIndex", 0}}},
         {mainKeyPath + "/CustomVideo",
             {{"FrameSize", 0}, {"FrameRate", 0}, {"Aspect", 0}, {"Bitrate", 200}}},
@@ -151,7 +151,7 @@ TEST(SettingsStoreInWindow, FirstStartShowsTheVideoFolderAndWritesAllValuesOnlyA
     const QJsonObject mainKey = objectAt(harness.settingsFile(), mainKeyPath);
     EXPECT_EQ(mainKey.value("TargetDir"), QJsonValue(QDir::homePath() + "/Pellora Films"));
     EXPECT_TRUE(mainKey.value("WindowGeometry").isString());
-    EXPECT_EQ(mainKey.size(), 14) << "twelve values and the two dialog keys";
+    EXPECT_EQ(mainKey.size(), 15) << "thirteen values and the two dialog keys";
     EXPECT_TRUE(harness.dialogs.messages.isEmpty());
 }
 
@@ -160,7 +160,8 @@ QStringList restoredState(MainWindowHarness& harness)
 {
     MainWindowControls w(harness.window());
     QStringList state{"edTarget=" + w.edTarget->text(), "cbExt=" + w.cbExt->currentText()};
-    for (const QCheckBox* box : {w.cbVideo, w.cbAudio, w.cbVideoCopy, w.cbAudioCopy})
+    for (const QCheckBox* box : {w.cbVideo, w.cbAudio, w.cbVideoCopy, w.cbAudioCopy,
+             &control<QCheckBox>(harness.window(), "cbKeepStreams")})
         state << box->objectName() + '=' + QString::number(box->isChecked()) + " enabled "
                 + QString::number(box->isEnabled());
     for (const QComboBox* combo : {w.cbFormat, w.cbVideoCodec, w.cbVideoQuality, w.cbAudioCodec,
@@ -198,6 +199,7 @@ TEST(SettingsStoreInWindow, ASecondStartRestoresThePanelAndBothDialogs)
     activate(w.cbAudioCodec);
     w.cbAudioQuality->setCurrentIndex(2);
     w.cbAudioCopy->setChecked(true);
+    control<QCheckBox>(harness.window(), "cbKeepStreams").setChecked(false);
     w.edTarget->setText(QStringLiteral("/srv/films/converted"));
     control<QComboBox>(harness.advancedAudio(), "cbSampFreq").setCurrentIndex(5);
     control<QComboBox>(harness.advancedAudio(), "cbChannelsNum").setCurrentIndex(1);
