@@ -107,7 +107,8 @@ TEST_F(OptionChoiceTest, ADamagedSettingsFileIsReportedAndLeftAsItIs)
 {
     const QByteArray damaged = "{\"Software\": {\"Pellora\": ";
     convert_.writeSettings(damaged);
-    const ConvertOutcome outcome = convert_.run({"--print-commands", "-t", target(), input()});
+    const ConvertOutcome outcome
+        = convert_.run({"--print-commands", "--streams", "first", "-t", target(), input()});
     ASSERT_TRUE(outcome.ended);
     EXPECT_EQ(outcome.exitCode, 0);
     EXPECT_EQ(outcome.err.count('\n'), 1) << outcome.err.toStdString();
