@@ -37,6 +37,9 @@ struct BatchPlan {
     // What a job ended by Stop leaves: its file at the target (the window, where Stop means
     // "finish early"), or nothing (a terminal's Ctrl-C, where a cut file is of no use).
     bool keepStoppedTargets = true;
+    // Target paths the run treats as taken by someone else, as if an earlier job of the run
+    // had written them: a job whose target is one of them gets the next free name.
+    QStringList takenTargets;
 };
 
 enum class JobOutcome {
