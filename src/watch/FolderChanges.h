@@ -18,6 +18,12 @@ public:
 signals:
     // A file was written and closed, moved or renamed in (or, polled, is new or changed).
     void fileChanged(const QString& path);
+    // A file was made. It may have been made whole (a hard link, a temporary file linked in
+    // as Qt's QFile::copy does: no close event comes under its name), or opened to be
+    // written, which fileBeingWritten() then tells.
+    void fileAppeared(const QString& path);
+    // A file is being written: it is not complete before it is closed.
+    void fileBeingWritten(const QString& path);
     // A folder appeared in a watched one (made or moved in) and is watched from now on:
     // what it holds already has to be looked at.
     void folderAppeared(const QString& path);

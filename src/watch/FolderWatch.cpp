@@ -88,6 +88,11 @@ bool FolderWatch::watchFolders()
 void FolderWatch::connectChanges(FolderChanges* changes)
 {
     connect(changes, &FolderChanges::fileChanged, this, &FolderWatch::consider);
+    connect(changes, &FolderChanges::fileAppeared, this, &FolderWatch::considerAppeared);
+    connect(changes, &FolderChanges::fileBeingWritten, this, [this](const QString& path) {
+        settle_->remove(path);
+        unannounced_.remove(path);
+    });
     connect(changes, &FolderChanges::folderAppeared, this, &FolderWatch::lookAt);
     connect(changes, &FolderChanges::folderLost, this, &FolderWatch::folderLost);
     connect(changes, &FolderChanges::folderBack, this, [this](const QString& folder) {
@@ -113,25 +118,42 @@ void FolderWatch::lookAt(const QString& folder)
 
 void FolderWatch::consider(const QString& path)
 {
-    if (stopping_ || isIgnoredName(QFileInfo(path).fileName()) || isOwnFile(path))
+    if (!isNewContent(path))
         return;
+    if (!settle_->contains(path) && !unannounced_.contains(path))
+        emit arrived(path);
+    settle_->add(path);
+}
+
+void FolderWatch::considerAppeared(const QString& path)
+{
+    if (!isNewContent(path) || settle_->contains(path))
+        return;
+    unannounced_.insert(path);
+    settle_->add(path);
+}
+
+bool FolderWatch::isNewContent(const QString& path)
+{
+    if (stopping_ || isIgnoredName(QFileInfo(path).fileName()) || isOwnFile(path))
+        return false;
     const std::optional<FileStamp> stamp = regularFileStamp(path);
     if (!stamp)
-        return;
+        return false;
     if (const std::optional<WatchState::Record> record = state_.record(path);
         record && record->stamp == *stamp) {
         emit skipped(path, record->failed ? SkipReason::FailedBefore : SkipReason::ConvertedBefore);
-        return;
+        return false;
     }
-    if (!settle_->contains(path))
-        emit arrived(path);
-    settle_->add(path);
+    return true;
 }
 
 void FolderWatch::takeSettled(const QString& path, const FileStamp& stamp)
 {
     if (stopping_)
         return;
+    if (unannounced_.remove(path))
+        emit arrived(path);
     if (isConverting(path)) {
         lookAgain_.insert(path);
         return;
@@ -277,6 +299,7 @@ void FolderWatch::stop()
         return;
     stopping_ = true;
     settle_->clear();
+    unannounced_.clear();
     queue_.clear();
     inotify_.reset();
     polling_.reset();
@@ -292,6 +315,7 @@ void FolderWatch::abort()
 {
     stopping_ = true;
     settle_->clear();
+    unannounced_.clear();
     queue_.clear();
     inotify_.reset();
     polling_.reset();

@@ -88,7 +88,13 @@ private:
     FolderChanges* changesFor(const QString& folder);
     void connectChanges(FolderChanges* changes);
     void lookAt(const QString& folder);
+    // Looks at a file that may be new or changed; an appeared one is announced only once
+    // it has settled, since it may still be written.
     void consider(const QString& path);
+    void considerAppeared(const QString& path);
+    // Whether the file is to be converted as it stands now: false (and skipped() when it was
+    // handled before) for ignored names, the program's own files and contents seen before.
+    bool isNewContent(const QString& path);
     void takeSettled(const QString& path, const FileStamp& stamp);
     void startMore();
     void launch(const Ready& ready);
@@ -109,7 +115,8 @@ private:
     std::unique_ptr<PollingFolders> polling_;
     QList<Ready> queue_;
     std::vector<std::unique_ptr<Conversion>> running_;
-    QSet<QString> lookAgain_; // sources that changed while being converted
+    QSet<QString> lookAgain_;   // sources that changed while being converted
+    QSet<QString> unannounced_; // appeared files waiting to settle
     QString logPath_;
     QString lastProblem_;
     bool stopping_ = false;

@@ -17,14 +17,8 @@ namespace {
 
 constexpr int lostRootsCheckMs = 1000;
 
-quint32 watchMask(bool recursive)
-{
-    quint32 mask = IN_CLOSE_WRITE | IN_MOVED_TO | IN_DELETE_SELF | IN_MOVE_SELF | IN_ONLYDIR
-        | IN_EXCL_UNLINK;
-    if (recursive)
-        mask |= IN_CREATE; // for the subfolders made later
-    return mask;
-}
+constexpr quint32 watchMask = IN_CLOSE_WRITE | IN_MOVED_TO | IN_CREATE | IN_MODIFY | IN_DELETE_SELF
+    | IN_MOVE_SELF | IN_ONLYDIR | IN_EXCL_UNLINK;
 
 } // namespace
 
@@ -72,8 +66,8 @@ bool InotifyFolders::addWatch(const QString& folder)
 {
     if (descriptor_ < 0)
         return false;
-    const int watchDescriptor = ::inotify_add_watch(
-        descriptor_, QFile::encodeName(folder).constData(), watchMask(recursive_));
+    const int watchDescriptor
+        = ::inotify_add_watch(descriptor_, QFile::encodeName(folder).constData(), watchMask);
     if (watchDescriptor < 0) {
         if (errno == ENOSPC)
             emit problem(QStringLiteral("The system's limit of inotify watches is reached: \"%1\" "
@@ -125,8 +119,21 @@ void InotifyFolders::handleEvent(int watchDescriptor, quint32 mask, const QStrin
             emit folderAppeared(path);
         return;
     }
-    if (mask & (IN_CLOSE_WRITE | IN_MOVED_TO))
+    if (mask & IN_MODIFY) {
+        if (!beingWritten_.contains(path)) {
+            beingWritten_.insert(path);
+            emit fileBeingWritten(path);
+        }
+        return;
+    }
+    if (mask & IN_CREATE) {
+        emit fileAppeared(path);
+        return;
+    }
+    if (mask & (IN_CLOSE_WRITE | IN_MOVED_TO)) {
+        beingWritten_.remove(path);
         emit fileChanged(path);
+    }
 }
 
 void InotifyFolders::forgetTree(const QString& folder)

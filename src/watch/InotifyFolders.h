@@ -11,8 +11,9 @@
 #include <memory>
 
 // Folders watched through inotify: a file counts as changed when it was closed after being
-// written or moved in, never while it is still open for writing. Recursive watchers watch
-// every subfolder, including ones made later. A watched folder that goes (deleted, moved
+// written or moved in, never while it is still open for writing; files made and files
+// being written are told too (fileAppeared, fileBeingWritten), once per writing. Recursive watchers
+// watch every subfolder, including ones made later. A watched folder that goes (deleted, moved
 // away, unmounted) is reported once and looked for every second until it is back. Idle,
 // it wakes up for nothing: the event loop only hears of the inotify descriptor when there
 // are events.
@@ -48,4 +49,5 @@ private:
     QSet<QString> roots_;
     QSet<QString> lostRoots_;
     QTimer lostRootsTimer_;
+    QSet<QString> beingWritten_; // told once per writing, until the file is closed
 };

@@ -19,6 +19,7 @@ public:
     explicit SettleQueue(std::chrono::milliseconds settleTime);
 
     void add(const QString& path);
+    void remove(const QString& path) { waiting_.remove(path); }
     bool contains(const QString& path) const { return waiting_.contains(path); }
     void clear();
 
