@@ -13,6 +13,8 @@
 
 #include <QFileInfo>
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -49,6 +51,9 @@ bool FolderWatch::start()
         for (const QString& folder : std::as_const(plan_.folders))
             lookAt(folder);
     }
+    // The state file's text and the folder listings of the start are freed; the heap they
+    // took is given back, since a watcher idles for days.
+    ::malloc_trim(0);
     return true;
 }
 
