@@ -2,7 +2,7 @@
 // converted once, after it is complete, whether written, moved in or copied in a burst; a
 // restart redoes nothing; a rewritten file is converted again; partial and hidden files are
 // left alone; SIGTERM leaves no part-written target; sources are trashed or moved only after
-// success; a folder that goes and comes back is watched again.
+// success; a folder that goes and comes back is watched again; polling; a full disk.
 #include "ConvertCommand.h"
 #include "WatchingProcess.h"
 
@@ -16,11 +16,15 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <csignal>
+
+#include <sys/mount.h>
+#include <unistd.h>
 
 namespace {
 
@@ -268,6 +272,45 @@ TEST_F(WatchFolderTest, AFolderThatGoesIsReportedAndWatchedAgainWhenItIsBack)
     ASSERT_TRUE(QFile::rename(path("elsewhere/back.wav"), path("in/back.wav")));
     ASSERT_TRUE(watcher->waitFor("converted", path("in/back.wav")))
         << watcher->eventsText().toStdString();
+}
+
+// With --poll the folder is looked at every so often instead of listening for events, as on
+// a network share: a file copied in converts once all the same.
+TEST_F(WatchFolderTest, APolledFolderConvertsWhatArrives)
+{
+    const auto watcher = startWatcher({"--poll", "0.5"});
+    ASSERT_EQ(watcher->count("watching"), 1);
+    EXPECT_EQ(watcher->events().first().value("method"), "polling");
+    ASSERT_TRUE(fixtures::makeAudio(path("elsewhere/polled.wav"), 1));
+    ASSERT_TRUE(QFile::copy(path("elsewhere/polled.wav"), path("in/polled.wav")));
+    ASSERT_TRUE(watcher->waitFor("converted", path("in/polled.wav")))
+        << watcher->eventsText().toStdString();
+    EXPECT_EQ(watcher->terminate(), 128 + SIGTERM);
+    EXPECT_EQ(watcher->count("started", path("in/polled.wav")), 1);
+    EXPECT_EQ(lengthOf(path("out/polled.mp3")), QStringLiteral("00:00:01"));
+}
+
+// A target folder on a full file system: the file that does not fit fails (its part-written
+// output removed), and the watcher goes on with the next file.
+TEST_F(WatchFolderTest, AFullDiskFailsTheFileNotTheWatcher)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "mounting a small file system needs root";
+    const QByteArray small = QFile::encodeName(path("out"));
+    if (::mount("tmpfs", small.constData(), "tmpfs", 0, "size=64k") != 0)
+        GTEST_SKIP() << "tmpfs cannot be mounted here";
+    const auto unmount = qScopeGuard([&] { ::umount2(small.constData(), MNT_DETACH); });
+    ASSERT_TRUE(fixtures::makeAudio(path("elsewhere/long.wav"), 10)); // about 160 KB as MP3
+    ASSERT_TRUE(fixtures::makeAudio(path("elsewhere/short.wav"), 0.5));
+    const auto watcher = startWatcher();
+    ASSERT_TRUE(QFile::rename(path("elsewhere/long.wav"), path("in/long.wav")));
+    ASSERT_TRUE(watcher->waitFor("failed", path("in/long.wav")))
+        << watcher->eventsText().toStdString();
+    ASSERT_TRUE(QFile::rename(path("elsewhere/short.wav"), path("in/short.wav")));
+    ASSERT_TRUE(watcher->waitFor("converted", path("in/short.wav")))
+        << watcher->eventsText().toStdString();
+    EXPECT_EQ(watcher->terminate(), 128 + SIGTERM);
+    EXPECT_EQ(outEntries(), QStringList{"short.mp3"});
 }
 
 } // namespace
