@@ -1,5 +1,6 @@
 #include "cli/ConvertOptions.h"
 
+#include "cli/OptionsFile.h"
 #include "cli/UsageError.h"
 
 #include <QCommandLineParser>
@@ -24,6 +25,27 @@ QCommandLineOption valueOption(const QStringList& names, const QString& text, co
 }
 
 const QString nameOrPosition = QStringLiteral("name|position");
+
+// "--then move FOLDER" takes two words; the parser takes one value per option, so the folder
+// travels in an option of its own that --help does not show.
+const QString thenMoveFolderOption = QStringLiteral("then-move-folder");
+
+QCommandLineOption hiddenOption(const QString& name, const QString& value)
+{
+    QCommandLineOption option(name, QString(), value);
+    option.setFlags(QCommandLineOption::HiddenFromHelp);
+    return option;
+}
+
+// The arguments with each "--then move FOLDER" as "--then move --then-move-folder FOLDER".
+QStringList withThenMoveFolder(QStringList arguments)
+{
+    for (qsizetype index = 1; index + 2 < arguments.size(); ++index) {
+        if (arguments[index] == u"--then" && arguments[index + 1] == u"move")
+            arguments.insert(index + 2, QStringLiteral("--") + thenMoveFolderOption);
+    }
+    return arguments;
+}
 
 QList<ValueOption> valueOptions()
 {
@@ -75,6 +97,21 @@ QList<ValueOption> valueOptions()
         {&R::catalogue,
             valueOption({"catalogue"},
                 "Preset catalogue (default: presets.xml beside the program).", "file")},
+        {&R::settle,
+            valueOption({"settle"},
+                "With --watch: seconds a new file must stay unchanged (default 2).", "seconds")},
+        {&R::poll,
+            valueOption({"poll"},
+                "With --watch: look at the folders every so many seconds instead of "
+                "waiting for change events (network shares and FUSE mounts are polled "
+                "every 5 s anyway).",
+                "seconds")},
+        {&R::then,
+            valueOption({"then"},
+                "With --watch: what becomes of a converted source: keep (default), trash, "
+                "or move FOLDER.",
+                "keep|trash|move")},
+        {&R::moveFolder, hiddenOption(thenMoveFolderOption, "dir")},
     };
 }
 
@@ -98,6 +135,13 @@ QList<SwitchOption> switchOptions()
         {&R::json,
             QCommandLineOption("json", "Write progress events as JSON Lines on standard output.")},
         {&R::quiet, QCommandLineOption({"q", "quiet"}, "Print only failures.")},
+        {&R::watch,
+            QCommandLineOption("watch",
+                "Watch the folders and convert every media file there and every one that "
+                "arrives, until stopped.")},
+        {&R::newOnly,
+            QCommandLineOption(
+                "new-only", "With --watch: leave the files already there at the start alone.")},
     };
 }
 
@@ -121,7 +165,9 @@ ConvertRequest parseConvertOptions(const QStringList& arguments)
     for (const SwitchOption& flag : switches)
         parser.addOption(flag.option);
 
-    if (!parser.parse(arguments))
+    parser.addOption(QCommandLineOption(QStringLiteral("options-from"),
+        QStringLiteral("Read more arguments from a file, one per line."), QStringLiteral("file")));
+    if (!parser.parse(withThenMoveFolder(withOptionsFromFiles(arguments))))
         throw UsageError{parser.errorText()};
     if (parser.isSet(QStringLiteral("help")))
         parser.showHelp(0);
@@ -138,6 +184,12 @@ ConvertRequest parseConvertOptions(const QStringList& arguments)
     request.inputs = parser.positionalArguments();
     if (request.nulSeparated && !request.printCommands)
         throw UsageError{QStringLiteral("-0 goes with --print-commands.")};
+    if (!request.watch && (request.newOnly || request.settle || request.poll || request.then))
+        throw UsageError{
+            QStringLiteral("--new-only, --settle, --poll and --then go with --watch.")};
+    if (request.watch && (request.printCommands || request.listPresets))
+        throw UsageError{
+            QStringLiteral("--watch does not go with --print-commands or --list-presets.")};
     if (request.inputs.isEmpty() && !request.listPresets)
         throw UsageError{QStringLiteral("No input files or folders were given (see --help).")};
     return request;

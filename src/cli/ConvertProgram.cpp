@@ -9,6 +9,7 @@
 #include "cli/StoredChoices.h"
 #include "cli/TextOut.h"
 #include "cli/UsageError.h"
+#include "cli/WatchRun.h"
 #include "engine/ConversionTargets.h"
 #include "engine/EncoderCommandLine.h"
 #include "platform/DefaultTargetFolder.h"
@@ -127,6 +128,8 @@ int runRequest(const ConvertRequest& request, const QString& programDir)
     plan.targetDir = prepareTargetFolder(request, stored);
 
     const LibavMediaProber prober;
+    if (request.watch)
+        return runWatch(request, plan, prober);
     const InputFiles inputs = collectInputs(request.inputs, request.recursive, prober);
     plan.jobs = inputs.jobs;
     for (const BatchJob& job : plan.jobs)

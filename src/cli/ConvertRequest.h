@@ -41,4 +41,12 @@ struct ConvertRequest {
     bool nulSeparated = false;
     bool json = false;
     bool quiet = false;
+
+    // --watch: the inputs are folders, watched until the program is stopped.
+    bool watch = false;
+    bool newOnly = false;
+    std::optional<QString> settle;
+    std::optional<QString> poll;
+    std::optional<QString> then;
+    std::optional<QString> moveFolder; // the folder of "--then move FOLDER"
 };

@@ -68,6 +68,8 @@ void BatchEngine::start(const BatchPlan& plan)
     staging_ = std::make_unique<QTemporaryDir>(plan_.targetDir + QStringLiteral(".pellora-XXXXXX"));
     log_.reset();
     usedTargets_.clear();
+    for (const QString& taken : std::as_const(plan_.takenTargets))
+        usedTargets_.insert(taken.toCaseFolded());
     targets_ = QList<QString>(plan_.jobs.size());
     nextJob_ = 0;
     running_ = true;

@@ -42,6 +42,9 @@ struct BatchPlan {
     // planned from a look into each source when its job starts; without it the encoder
     // takes what the options alone give it (one stream of each kind).
     std::optional<StreamKeeping> keepStreams;
+    // Target paths the run treats as taken by someone else, as if an earlier job of the run
+    // had written them: a job whose target is one of them gets the next free name.
+    QStringList takenTargets;
 };
 
 enum class JobOutcome {

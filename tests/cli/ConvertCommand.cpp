@@ -4,7 +4,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QProcessEnvironment>
 
 ConvertCommand::ConvertCommand(QString programDir)
     : programDir_(std::move(programDir))
@@ -22,6 +21,7 @@ std::unique_ptr<QProcess> ConvertCommand::start(const QStringList& arguments) co
     auto process = std::make_unique<QProcess>();
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), configHome_.path());
+    environment.insert(environment_);
     // As on a server without a screen: the program must not need one.
     for (const char* display : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
         environment.remove(QString::fromLatin1(display));

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -29,6 +30,11 @@ public:
         return configHome_.filePath(QStringLiteral("pellora/settings.json"));
     }
     void writeSettings(const QByteArray& json) const;
+    // An environment variable the program gets besides the test's own.
+    void setEnvironment(const QString& name, const QString& value)
+    {
+        environment_.insert(name, value);
+    }
 
     ConvertOutcome run(const QStringList& arguments, int timeoutMs = 600000) const;
 
@@ -38,6 +44,7 @@ public:
 private:
     QString programDir_;
     QTemporaryDir configHome_;
+    QProcessEnvironment environment_;
 };
 
 // A program folder of its own: a copy of pellora-convert (which looks for the catalogue and
