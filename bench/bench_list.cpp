@@ -161,9 +161,7 @@ int main(int argc, char** argv)
         std::printf("  rows listed %d, warnings %d\n", grid->lastRow(), dialogs.messages);
 
         grid->selectListRow(1);
-        grid->setRangeSelected(
-            QTableWidgetSelectionRange(0, 0, grid->rowCount() - 1, MediaGrid::ColumnCount - 1),
-            true);
+        grid->selectAll();
         watch.start();
         clock.start();
         removeSelectedRows(*grid);

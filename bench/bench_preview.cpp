@@ -7,6 +7,7 @@
 // either: the bare player calls the same library through the program's loader, after the
 // program's preview has loaded it.
 // Run on the offscreen platform: QT_QPA_PLATFORM=offscreen build/bench/bench_preview
+#include "media/MediaProbe.h"
 #include "platform/JsonSettingsStore.h"
 #include "platform/LibavMediaProber.h"
 #include "platform/MpvLibrary.h"
@@ -200,11 +201,12 @@ int main(int argc, char** argv)
     MainWindow window(MainWindowContext{QStringLiteral(PELLORA_PROGRAM_DIR "/"), &dialogs, &store});
     window.show();
     // Listed as Add lists it, after a look into the file (which loads libav).
-    if (!LibavMediaProber().inspect(file, {})) {
+    const std::optional<MediaFacts> listed = probeMedia(file, LibavMediaProber());
+    if (!listed) {
         out << "the fixture was not recognised as media\n";
         return 1;
     }
-    window.findChild<MediaGrid*>(QStringLiteral("sgMedia"))->setCell(MediaGrid::FileName, 1, file);
+    window.findChild<MediaGrid*>(QStringLiteral("sgMedia"))->writeMediaRow(*listed);
 
     Measured preview;
     Measured bare;

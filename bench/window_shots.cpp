@@ -53,10 +53,8 @@ int takeShots(const QString& folder)
 
     // A list with rows, a selection, and runs' bars part way, as during a conversion.
     auto* list = window.findChild<MediaGrid*>(QStringLiteral("sgMedia"));
-    list->writeMediaRow({QStringLiteral("/home/ann/Videos/holiday.mkv"), QStringLiteral("1048576"),
-        QStringLiteral("Yes"), QStringLiteral("Yes"), QStringLiteral("00:01:30")});
-    list->writeMediaRow({QStringLiteral("/home/ann/Music/song.wav"), QStringLiteral("52428"),
-        QStringLiteral("No"), QStringLiteral("Yes"), QStringLiteral("00:00:03")});
+    list->writeMediaRow({QStringLiteral("/home/ann/Videos/holiday.mkv"), 1048576, true, true, 90});
+    list->writeMediaRow({QStringLiteral("/home/ann/Music/song.wav"), 52428, false, true, 3});
     list->selectListRow(2);
     window.findChild<QProgressBar*>(QStringLiteral("prgCur"))->setValue(42);
     window.findChild<QProgressBar*>(QStringLiteral("prgFul"))->setValue(71);

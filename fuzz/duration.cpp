@@ -1,48 +1,38 @@
-// Duration cells of the media list as text of any content.
-#include "engine/ProgressParser.h"
+// The duration column of the media list for lengths of any value, read from the input as a
+// decimal number (also "nan", "inf", exponents and signs).
 #include "media/MediaProbe.h"
 #include "support/FuzzSupport.h"
 
-#include <QStringList>
+#include <QRegularExpression>
+
+#include <cmath>
+#include <cstdlib>
+#include <string>
 
 namespace {
 
-// The cell's value read the plain way: three fields of one or two ASCII digits separated by
-// colons, hours below 24, minutes and seconds below 60.
-std::optional<int> plainSeconds(const QString& text)
-{
-    const QStringList fields = text.split(u':');
-    if (fields.size() != 3)
-        return std::nullopt;
-    int values[3] = {};
-    for (int i = 0; i < 3; ++i) {
-        const QString& field = fields[i];
-        if (field.isEmpty() || field.size() > 2)
-            return std::nullopt;
-        for (const QChar c : field) {
-            if (c < u'0' || c > u'9')
-                return std::nullopt;
-            values[i] = values[i] * 10 + (c.unicode() - u'0');
-        }
-    }
-    if (values[0] > 23 || values[1] > 59 || values[2] > 59)
-        return std::nullopt;
-    return values[0] * 3600 + values[1] * 60 + values[2];
-}
+// The longest length the column shows as itself; beyond it, and for anything not a count of
+// seconds, it shows 0.
+constexpr double kLongestShown = 2147483647.0 * 3600;
 
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    const QString text = QString::fromUtf8(reinterpret_cast<const char*>(data), qsizetype(size));
-    const std::optional<float> seconds = durationToSeconds(text);
-    const std::optional<int> expected = plainSeconds(text);
-    FUZZ_CHECK(seconds.has_value() == expected.has_value());
-    if (seconds) {
-        FUZZ_CHECK(*seconds >= 0 && *seconds <= 86399);
-        FUZZ_CHECK(*seconds == float(*expected));
-        // The list writes what it reads: the cell for that many seconds reads back the same.
-        FUZZ_CHECK(durationToSeconds(durationText(*seconds)) == seconds);
-    }
+    const std::string text(reinterpret_cast<const char*>(data), size);
+    char* end = nullptr;
+    const double seconds = std::strtod(text.c_str(), &end);
+    if (end == text.c_str())
+        return 0;
+
+    static const QRegularExpression clock(QRegularExpression::anchoredPattern(
+        QStringLiteral("([0-9]{2,}):([0-5][0-9]):([0-5][0-9])")));
+    const QString shown = durationText(seconds);
+    const QRegularExpressionMatch match = clock.match(shown);
+    FUZZ_CHECK(match.hasMatch());
+    const double read = match.captured(1).toDouble() * 3600 + match.captured(2).toInt() * 60
+        + match.captured(3).toInt();
+    const bool sane = seconds >= 0 && seconds < kLongestShown;
+    FUZZ_CHECK(read == (sane ? std::trunc(seconds) : 0.0));
     return 0;
 }

@@ -1,5 +1,5 @@
 // Files of any content offered to the media list: the look into them with libavformat must
-// end in time with rows that make sense, or with no row.
+// end in time with records that make sense, or with none.
 #include "media/MediaProbe.h"
 #include "platform/LibavMediaProber.h"
 #include "support/FuzzSupport.h"
@@ -20,16 +20,15 @@ const LibavMediaProber& inspector()
     return shared;
 }
 
-void checkRow(const MediaRowTexts& row, const QString& path, std::size_t size)
+void checkFile(const MediaFacts& file, const QString& path, std::size_t size)
 {
     static const QRegularExpression durationCell(
         QRegularExpression::anchoredPattern(QStringLiteral("[0-9]{2,}:[0-5][0-9]:[0-5][0-9]")));
-    const QStringList yesNo = {QStringLiteral("Yes"), QStringLiteral("No")};
-    FUZZ_CHECK(row[0] == path);
-    FUZZ_CHECK(row[1] == QString::number(size));
-    FUZZ_CHECK(yesNo.contains(row[2]) && yesNo.contains(row[3]));
-    FUZZ_CHECK(row[2] == yesNo[0] || row[3] == yesNo[0]);
-    FUZZ_CHECK(durationCell.match(row[4]).hasMatch());
+    FUZZ_CHECK(file.path == path);
+    FUZZ_CHECK(file.sizeBytes == std::int64_t(size));
+    FUZZ_CHECK(file.hasVideo || file.hasAudio);
+    FUZZ_CHECK(file.durationSeconds >= 0);
+    FUZZ_CHECK(durationCell.match(durationText(file.durationSeconds)).hasMatch());
 }
 
 } // namespace
@@ -44,8 +43,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }();
     for (const QString& path : paths) {
         fuzzing::WriteFile(path, data, size);
-        if (const std::optional<MediaRowTexts> row = probeMedia(path, inspector()))
-            checkRow(*row, path, size);
+        if (const std::optional<MediaFacts> file = probeMedia(path, inspector()))
+            checkFile(*file, path, size);
     }
     return 0;
 }

@@ -34,25 +34,23 @@ struct ValueReading {
     bool operator==(const ValueReading&) const = default;
 };
 
-template <typename Read>
-auto readOrNothing(const QString& name, Read read) -> std::optional<decltype(read())>
-{
-    try {
-        return read();
-    } catch (const SettingsError& error) {
-        FUZZ_CHECK(error.valueName() == name);
-        return std::nullopt;
-    }
-}
-
-ValueReading readValue(const SettingsKey& key, const QString& name)
+ValueReading readValue(SettingsKey& key, const QString& name)
 {
     ValueReading reading;
     reading.exists = key.valueExists(name);
-    reading.text = readOrNothing(name, [&] { return key.readString(name); });
-    reading.number = readOrNothing(name, [&] { return key.readInteger(name); });
+    const qsizetype problemsBefore = key.problems().size();
+    reading.text = key.readString(name);
+    reading.number = key.readInteger(name);
     FUZZ_CHECK(reading.exists || (!reading.text && !reading.number));
     FUZZ_CHECK(!(reading.text && reading.number));
+    // A value that exists and is of neither type is noted once for each read that failed,
+    // naming it; a missing value is no problem.
+    const qsizetype noted = key.problems().size() - problemsBefore;
+    FUZZ_CHECK(noted
+        == (reading.exists ? 2 - int(reading.text.has_value()) - int(reading.number.has_value())
+                           : 0));
+    for (qsizetype index = problemsBefore; index < key.problems().size(); ++index)
+        FUZZ_CHECK(key.problems()[index].valueName == name);
     return reading;
 }
 
@@ -88,10 +86,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::unique_ptr<SettingsKey> key
         = store.openKey(SettingsKeys::mainKey, KeyAccess::ReadWrite);
     FUZZ_CHECK(key != nullptr);
-    try {
-        key->writeInteger(savedName, 7);
-    } catch (const SettingsError& error) {
-        FUZZ_CHECK(error.valueName() == savedName);
+    key->writeInteger(savedName, 7);
+    if (!key->problems().isEmpty()) {
+        FUZZ_CHECK(key->problems().size() == 1 && key->problems()[0].valueName == savedName);
         return 0;
     }
 

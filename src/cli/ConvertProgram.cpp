@@ -64,10 +64,8 @@ int chooseJobs(const ConvertRequest& request)
 // missing, as the window does.
 QString prepareTargetFolder(const ConvertRequest& request, const StoredChoices& stored)
 {
-    std::optional<QString> given = request.targetDir ? request.targetDir : stored.targetDir;
-    if (!given)
-        given = defaultTargetFolder();
-    const QString folder = given ? trimTargetFolder(*given) : QString();
+    const QString folder = trimTargetFolder(
+        request.targetDir.value_or(stored.targetDir.value_or(defaultTargetFolder())));
     if (folder.isEmpty())
         throw UsageError{QStringLiteral("No target folder is set: give one with --target.")};
     const QString absolute = QDir::cleanPath(QDir::current().absoluteFilePath(folder));

@@ -1,7 +1,6 @@
 #include "cli/InputFiles.h"
 
 #include "cli/TextOut.h"
-#include "engine/ProgressParser.h"
 #include "media/ListRefusals.h"
 #include "media/MediaProbe.h"
 
@@ -92,14 +91,14 @@ private:
             refuse(path, QStringLiteral("Permission denied."), named);
             return;
         }
-        const std::optional<MediaRowTexts> row = probeMedia(path, prober_);
-        if (!row) {
+        const std::optional<MediaFacts> file = probeMedia(path, prober_);
+        if (!file) {
             refuse(path, asLine(notRecognisedText), named);
             return;
         }
         taken_.insert(canonical);
-        found_.jobs.append({QDir::cleanPath(QFileInfo(path).absoluteFilePath()),
-            float(durationToSeconds((*row)[4]).value_or(0))});
+        found_.jobs.append(
+            {QDir::cleanPath(QFileInfo(path).absoluteFilePath()), float(file->durationSeconds)});
     }
 
     bool recursive_;

@@ -31,8 +31,8 @@ struct StreamRequest {
     bool customGiven;
     std::optional<bool> storedOutput;
     std::optional<bool> storedCopy;
-    std::optional<int> storedCodec;
-    std::optional<int> storedQuality;
+    const StoredEntry& storedCodec;
+    const StoredEntry& storedQuality;
 };
 
 StreamChoice chooseStream(const PresetCatalogue& catalogue, int format, const QString& formatName,
@@ -53,8 +53,9 @@ StreamChoice chooseStream(const PresetCatalogue& catalogue, int format, const QS
 
     const QStringList codecs = codecNames(catalogue, format, asked.section);
     const QString codecOption = asked.label + QStringLiteral("-codec");
-    const std::optional<int> storedCodec
-        = formatKept ? validStored(asked.storedCodec, codecs.size()) : std::nullopt;
+    const std::optional<int> storedCodec = formatKept
+        ? validStored(asked.storedCodec.positionIn(codecs), codecs.size())
+        : std::nullopt;
     stream.codecIndex
         = asked.codec ? pickEntry(codecs, *asked.codec, codecOption) : storedCodec.value_or(0);
     const bool codecKept
@@ -63,13 +64,14 @@ StreamChoice chooseStream(const PresetCatalogue& catalogue, int format, const QS
     const QStringList qualities
         = qualityChoices(catalogue, format, asked.section, stream.codecIndex);
     const int custom = int(qualities.indexOf(customQualityEntry));
+    const std::optional<int> storedQuality = asked.storedQuality.positionIn(qualities);
     int quality = 0;
     if (asked.quality)
         quality = pickEntry(qualities, *asked.quality, asked.label + QStringLiteral("-quality"));
     else if (asked.customGiven)
         quality = custom;
-    else if (codecKept && asked.storedQuality && *asked.storedQuality >= 0)
-        quality = std::min(*asked.storedQuality, custom); // at or past the end: Custom
+    else if (codecKept && storedQuality && *storedQuality >= 0)
+        quality = std::min(*storedQuality, custom); // at or past the end: Custom
     if (asked.customGiven && quality != custom)
         throw UsageError{QStringLiteral("The custom %1 values apply only with --%1-quality Custom.")
                              .arg(asked.label)};
@@ -111,7 +113,8 @@ OutputChoice chooseOutput(
     const PresetCatalogue& catalogue, const ConvertRequest& request, const StoredChoices& stored)
 {
     const QStringList formats = formatNames(catalogue);
-    const std::optional<int> storedFormat = validStored(stored.formatIndex, formats.size());
+    const std::optional<int> storedFormat
+        = validStored(stored.format.positionIn(formats), formats.size());
     OutputChoice choice;
     int& formatIndex = choice.settings.formatIndex;
     formatIndex = request.format ? pickEntry(formats, *request.format, QStringLiteral("format"))
@@ -120,9 +123,13 @@ OutputChoice chooseOutput(
     choice.formatName = formats.value(formatIndex);
 
     const QStringList extensions = extensionNames(catalogue, formatIndex);
-    choice.extension = request.extension
-        ? extensions[pickEntry(extensions, *request.extension, QStringLiteral("ext"))]
-        : extensions.value(0);
+    const bool extensionKept
+        = formatKept && stored.extensionName && extensions.contains(*stored.extensionName);
+    if (request.extension)
+        choice.extension
+            = extensions[pickEntry(extensions, *request.extension, QStringLiteral("ext"))];
+    else
+        choice.extension = extensionKept ? *stored.extensionName : extensions.value(0);
 
     const bool customVideo
         = request.videoBitrate || request.frameRate || request.frameSize || request.aspect;
@@ -130,11 +137,11 @@ OutputChoice chooseOutput(
     choice.settings.video = chooseStream(catalogue, formatIndex, choice.formatName, formatKept,
         {QStringLiteral("video"), StreamSection::Video, request.videoCodec, request.videoQuality,
             request.noVideo, request.copyVideo, customVideo, stored.outputVideo, stored.copyVideo,
-            stored.videoCodecIndex, stored.videoQualityIndex});
+            stored.videoCodec, stored.videoQuality});
     choice.settings.audio = chooseStream(catalogue, formatIndex, choice.formatName, formatKept,
         {QStringLiteral("audio"), StreamSection::Audio, request.audioCodec, request.audioQuality,
             request.noAudio, request.copyAudio, customAudio, stored.outputAudio, stored.copyAudio,
-            stored.audioCodecIndex, stored.audioQualityIndex});
+            stored.audioCodec, stored.audioQuality});
 
     using namespace CustomVideoEntries;
     choice.settings.customVideo

@@ -7,6 +7,18 @@
 
 class SettingsStore;
 
+// A list choice as the window keeps it: by its name in the catalogue, and by its position for
+// older versions. The name is empty when it is not stored or cannot be read as a string; the
+// position is read only then, and is empty likewise.
+struct StoredEntry {
+    std::optional<QString> name;
+    std::optional<int> position;
+
+    // Where the choice stands in `entries`: by its name when one is stored (past the list's
+    // end when the list no longer holds it), else by its position.
+    std::optional<int> positionIn(const QStringList& entries) const;
+};
+
 // What the window last kept in the user's settings, as far as it decides a conversion.
 // Each value is empty when it is not stored or cannot be read as its type.
 struct StoredChoices {
@@ -16,11 +28,12 @@ struct StoredChoices {
     std::optional<bool> copyVideo;
     std::optional<bool> copyAudio;
     std::optional<bool> keepStreams;
-    std::optional<int> formatIndex;
-    std::optional<int> videoCodecIndex;
-    std::optional<int> audioCodecIndex;
-    std::optional<int> videoQualityIndex;
-    std::optional<int> audioQualityIndex;
+    StoredEntry format;
+    std::optional<QString> extensionName;
+    StoredEntry videoCodec;
+    StoredEntry audioCodec;
+    StoredEntry videoQuality;
+    StoredEntry audioQuality;
 
     std::optional<int> frameSize;
     std::optional<int> frameRate;

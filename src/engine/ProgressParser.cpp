@@ -85,18 +85,3 @@ ProgressUpdate parseProgress(
         update.overall = barPosition((double(doneSeconds) + *seconds) / totalSeconds * 100);
     return update;
 }
-
-std::optional<float> durationToSeconds(const QString& text)
-{
-    static const QRegularExpression duration(QRegularExpression::anchoredPattern(
-        QStringLiteral(R"(([0-9]{1,2}):([0-9]{1,2}):([0-9]{1,2}))")));
-    const QRegularExpressionMatch match = duration.match(text);
-    if (!match.hasMatch())
-        return std::nullopt;
-    const int hours = match.capturedView(1).toInt();
-    const int minutes = match.capturedView(2).toInt();
-    const int seconds = match.capturedView(3).toInt();
-    if (hours > 23 || minutes > 59 || seconds > 59)
-        return std::nullopt;
-    return float(hours * 3600 + minutes * 60 + seconds);
-}

@@ -32,7 +32,3 @@ std::optional<float> readProgressSeconds(QStringView chunk);
 // percentage is not a position a bar accepts, the overall one is not set either.
 ProgressUpdate parseProgress(
     QStringView chunk, float curSeconds, float totalSeconds, float doneSeconds);
-
-// A duration cell of the media list, "hh:mm:ss" with hours 0-23 and minutes and seconds
-// 0-59, in seconds; nothing for any other text (including 24 hours or more).
-std::optional<float> durationToSeconds(const QString& text);

@@ -34,11 +34,6 @@ StreamSummary summarise(const std::vector<StreamInfo>& streams)
     return summary;
 }
 
-QString yesNo(int count)
-{
-    return count > 0 ? QStringLiteral("Yes") : QStringLiteral("No");
-}
-
 QString twoDigits(std::int64_t value)
 {
     return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0'));
@@ -46,7 +41,7 @@ QString twoDigits(std::int64_t value)
 
 } // namespace
 
-std::optional<MediaRowTexts> probeMedia(
+std::optional<MediaFacts> probeMedia(
     const QString& path, const MediaProber& inspector, std::stop_token stop)
 {
     const QFileInfo file(path);
@@ -60,8 +55,8 @@ std::optional<MediaRowTexts> probeMedia(
     const StreamSummary summary = summarise(*streams);
     if (summary.videoStreams == 0 && summary.audioStreams == 0)
         return std::nullopt;
-    return MediaRowTexts{path, QString::number(size), yesNo(summary.videoStreams),
-        yesNo(summary.audioStreams), durationText(summary.longestLength)};
+    return MediaFacts{
+        path, size, summary.videoStreams > 0, summary.audioStreams > 0, summary.longestLength};
 }
 
 std::int64_t fileSizeOnDisk(const QString& path)

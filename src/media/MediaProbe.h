@@ -1,23 +1,20 @@
 #pragma once
 
+#include "media/MediaFacts.h"
+
 #include <QString>
 
-#include <array>
 #include <cstdint>
 #include <optional>
 #include <stop_token>
 
 class MediaProber;
 
-// The five cell texts of a list row, in column order: full path, size in bytes, "Yes"/"No"
-// for video, "Yes"/"No" for audio, duration "hh:mm:ss".
-using MediaRowTexts = std::array<QString, 5>;
-
 // Decides whether the file at path is media the program can work with and, if it is,
-// returns its row texts. A file counts as media when the inspector finds at least one video
-// or audio stream in it. Nothing when the file is missing, cannot be opened as media or has
-// neither video nor audio. Safe to call from a worker thread.
-std::optional<MediaRowTexts> probeMedia(
+// returns what the list and the terminal program need to know of it. A file counts as media when
+// the inspector finds at least one video or audio stream in it. Nothing when the file is missing,
+// cannot be opened as media or has neither video nor audio. Safe to call from a worker thread.
+std::optional<MediaFacts> probeMedia(
     const QString& path, const MediaProber& inspector, std::stop_token stop = {});
 
 // The file's size from the file system; -1 when it cannot be looked up.

@@ -13,7 +13,7 @@
 // What probing one chosen file found out.
 struct ProbeOutcome {
     QString canonicalPath;
-    std::optional<MediaRowTexts> row; // empty: not media
+    std::optional<MediaFacts> file; // empty: not media
 };
 
 // Probes files one after another on a worker thread, ahead of the list that consumes the

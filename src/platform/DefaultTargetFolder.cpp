@@ -1,9 +1,12 @@
 #include "platform/DefaultTargetFolder.h"
 
-std::optional<QString> defaultTargetFolder(const StandardFolderLookup& lookup)
+#include <QDir>
+#include <QFileInfo>
+
+QString defaultTargetFolder(const StandardFolderLookup& lookup)
 {
     for (const auto location : {QStandardPaths::MoviesLocation, QStandardPaths::DocumentsLocation})
-        if (QString folder = lookup(location); !folder.isEmpty())
+        if (QString folder = lookup(location); !folder.isEmpty() && QFileInfo(folder).isDir())
             return folder;
-    return std::nullopt;
+    return QDir::homePath();
 }

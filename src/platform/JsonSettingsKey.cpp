@@ -10,14 +10,14 @@
 
 namespace {
 
-SettingsError invalidType(const QString& name)
+SettingsProblem invalidType(const QString& name)
 {
-    return SettingsError(name, QStringLiteral("Invalid data type for '%1'").arg(name));
+    return {name, QStringLiteral("Invalid data type for '%1'").arg(name)};
 }
 
-SettingsError refusedWrite(const QString& name, const QString& reason)
+SettingsProblem refusedWrite(const QString& name, const QString& reason)
 {
-    return SettingsError(name, QStringLiteral("Failed to set data for '%1': %2").arg(name, reason));
+    return {name, QStringLiteral("Failed to set data for '%1': %2").arg(name, reason)};
 }
 
 // The tree with `value` stored as member `name` of the key at `path` (keys created as
@@ -60,84 +60,82 @@ bool JsonSettingsKey::valueExists(const QString& name) const
     return !value.isUndefined() && !value.isObject();
 }
 
-QJsonValue JsonSettingsKey::existingValue(const QString& name) const
+SettingsKey::Loaded<QString> JsonSettingsKey::loadString(const QString& name) const
 {
-    if (!valueExists(name))
-        throw SettingsError(name, QStringLiteral("Value '%1' does not exist").arg(name));
-    return keyObject().value(name);
-}
-
-QString JsonSettingsKey::readString(const QString& name) const
-{
-    const QJsonValue value = existingValue(name);
+    const QJsonValue value = keyObject().value(name);
     if (!value.isString())
-        throw invalidType(name);
+        return invalidType(name);
     return value.toString();
 }
 
-int JsonSettingsKey::readInteger(const QString& name) const
+SettingsKey::Loaded<int> JsonSettingsKey::loadInteger(const QString& name) const
 {
     // The JSON reader keeps integral numbers (also 1.0 or 1e3) as integers; any other
     // number, and an integer beyond the signed 32-bit range, is of another type.
-    const QVariant number = existingValue(name).toVariant();
+    const QVariant number = keyObject().value(name).toVariant();
     if (number.typeId() != QMetaType::LongLong)
-        throw invalidType(name);
+        return invalidType(name);
     const qint64 wide = number.toLongLong();
     if (wide < std::numeric_limits<int>::min() || wide > std::numeric_limits<int>::max())
-        throw invalidType(name);
+        return invalidType(name);
     return static_cast<int>(wide);
 }
 
-void JsonSettingsKey::writeString(const QString& name, const QString& value)
+std::optional<SettingsProblem> JsonSettingsKey::storeString(
+    const QString& name, const QString& value)
 {
-    write(name, value);
+    return store(name, value);
 }
 
-void JsonSettingsKey::writeInteger(const QString& name, int value)
+std::optional<SettingsProblem> JsonSettingsKey::storeInteger(const QString& name, int value)
 {
-    write(name, value);
+    return store(name, value);
 }
 
-void JsonSettingsKey::write(const QString& name, const QJsonValue& value)
+std::optional<SettingsProblem> JsonSettingsKey::store(const QString& name, const QJsonValue& value)
 {
     if (options_.access != KeyAccess::ReadWrite)
-        throw refusedWrite(name, QStringLiteral("the key is open for reading only"));
+        return refusedWrite(name, QStringLiteral("the key is open for reading only"));
     if (!options_.mayReplaceFile)
-        throw refusedWrite(name,
+        return refusedWrite(name,
             QStringLiteral("the unreadable settings file could not be "
                            "set aside and is left as it is"));
     if (keyObject().value(name).isObject())
-        throw refusedWrite(name, QStringLiteral("a key of that name exists"));
+        return refusedWrite(name, QStringLiteral("a key of that name exists"));
 
     QJsonObject updated = withValue(root_, keyPath_.cbegin(), keyPath_.cend(), name, value);
-    saveFile(name, updated);
+    if (std::optional<SettingsProblem> refusal = saveFile(name, updated))
+        return refusal;
     root_ = std::move(updated);
+    return std::nullopt;
 }
 
-void JsonSettingsKey::saveFile(const QString& valueName, const QJsonObject& root) const
+std::optional<SettingsProblem> JsonSettingsKey::saveFile(
+    const QString& valueName, const QJsonObject& root) const
 {
     const QByteArray document = QJsonDocument(root).toJson(QJsonDocument::Indented);
     if (document.size() > options_.maxFileBytes)
-        throw refusedWrite(valueName,
+        return refusedWrite(valueName,
             QStringLiteral("the settings file would grow beyond %1 bytes")
                 .arg(options_.maxFileBytes));
 
     const QString folder = QFileInfo(filePath_).absolutePath();
     if (!QDir().mkpath(folder))
-        throw refusedWrite(
+        return refusedWrite(
             valueName, QStringLiteral("cannot create the folder \"%1\"").arg(folder));
 
     QSaveFile file(filePath_);
     if (!file.open(QIODevice::WriteOnly))
-        throw refusedWrite(valueName, file.errorString());
+        return refusedWrite(valueName, file.errorString());
     // A short write (disk full, file size limit) is not an error to QSaveFile, which would
     // then commit a truncated file; it is checked here.
     if (file.write(document) != document.size()) {
         file.cancelWriting();
-        throw refusedWrite(valueName,
+        return refusedWrite(valueName,
             QStringLiteral("the settings file could not be written "
                            "completely"));
     }
     if (!file.commit())
-        throw refusedWrite(valueName, file.errorString());
+        return refusedWrite(valueName, file.errorString());
+    return std::nullopt;
 }

@@ -20,16 +20,18 @@ public:
     JsonSettingsKey(QString filePath, QJsonObject root, QStringList keyPath, Options options);
 
     bool valueExists(const QString& name) const override;
-    QString readString(const QString& name) const override;
-    int readInteger(const QString& name) const override;
-    void writeString(const QString& name, const QString& value) override;
-    void writeInteger(const QString& name, int value) override;
+
+protected:
+    Loaded<QString> loadString(const QString& name) const override;
+    Loaded<int> loadInteger(const QString& name) const override;
+    std::optional<SettingsProblem> storeString(const QString& name, const QString& value) override;
+    std::optional<SettingsProblem> storeInteger(const QString& name, int value) override;
 
 private:
     QJsonObject keyObject() const;
-    QJsonValue existingValue(const QString& name) const;
-    void write(const QString& name, const QJsonValue& value);
-    void saveFile(const QString& valueName, const QJsonObject& root) const;
+    std::optional<SettingsProblem> store(const QString& name, const QJsonValue& value);
+    std::optional<SettingsProblem> saveFile(
+        const QString& valueName, const QJsonObject& root) const;
 
     QString filePath_;
     QJsonObject root_;

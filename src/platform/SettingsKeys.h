@@ -21,6 +21,15 @@ inline const QString videoCodecIndex = QStringLiteral("VideoCodecIndex");
 inline const QString audioCodecIndex = QStringLiteral("AudioCodecIndex");
 inline const QString videoQualityIndex = QStringLiteral("VideoQualityIndex");
 inline const QString audioQualityIndex = QStringLiteral("AudioQualityIndex");
+// The same choices by their names in the catalogue, which hold when the catalogue gains or
+// loses entries; the positions above are still written for older versions, and read when
+// no name is stored. The extension is kept by name only.
+inline const QString outputFormatName = QStringLiteral("OutputFormatName");
+inline const QString outputExtensionName = QStringLiteral("OutputExtensionName");
+inline const QString videoCodecName = QStringLiteral("VideoCodecName");
+inline const QString audioCodecName = QStringLiteral("AudioCodecName");
+inline const QString videoQualityName = QStringLiteral("VideoQualityName");
+inline const QString audioQualityName = QStringLiteral("AudioQualityName");
 inline const QString simultaneousConversions = QStringLiteral("SimultaneousConversions");
 inline const QString windowGeometry = QStringLiteral("WindowGeometry");
 

@@ -96,3 +96,9 @@ QStringList qualityNames(
         names.append(customQualityEntry);
     return names;
 }
+
+int positionOfName(const QStringList& entries, const QString& name)
+{
+    const qsizetype position = entries.indexOf(name);
+    return int(position >= 0 ? position : entries.size());
+}

@@ -68,5 +68,10 @@ QStringList qualityNames(
 bool hasCodec(
     const PresetCatalogue& catalogue, int formatIndex, StreamSection stream, int codecIndex);
 
+// The position in `entries` of a choice kept by its name: the entry's position, or the
+// list's length (a position past its end, which the lists treat as a stored position out of
+// range) when the list no longer holds that name.
+int positionOfName(const QStringList& entries, const QString& name);
+
 // The entries of a list filled from node's children.
 QStringList entryNames(const CatalogueNode& node);

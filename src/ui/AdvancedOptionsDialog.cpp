@@ -154,11 +154,12 @@ void AdvancedOptionsDialog::restoreValues()
 {
     useSettingsKey(
         store_, dialogs_, parentWidget(), keyPath_, KeyAccess::Read, [this](SettingsKey& key) {
-            for (const StoredComboBox& stored : storedComboBoxes_)
-                if (key.valueExists(stored.valueName))
-                    stored.comboBox->setCurrentIndex(key.readInteger(stored.valueName));
-            if (key.valueExists(bitrateName_))
-                storedBitrate_->setValue(key.readInteger(bitrateName_));
+            for (const StoredComboBox& stored : storedComboBoxes_) {
+                if (const std::optional<int> position = key.readInteger(stored.valueName))
+                    stored.comboBox->setCurrentIndex(*position);
+            }
+            if (const std::optional<int> bitrate = key.readInteger(bitrateName_))
+                storedBitrate_->setValue(*bitrate);
         });
 }
 

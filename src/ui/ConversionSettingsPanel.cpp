@@ -11,8 +11,6 @@
 #include "ui/AdvancedVideoDialog.h"
 #include "ui/ComboChoice.h"
 #include "ui/Controls.h"
-#include "ui/GuardedHandler.h"
-#include "ui/GuardedSlot.h"
 #include "ui/PresetComboBox.h"
 #include "ui/SettingsPanelRules.h"
 
@@ -32,6 +30,25 @@ void refill(QComboBox* list, const QStringList& entries)
     list->clear();
     list->addItems(entries);
     list->setCurrentIndex(0);
+}
+
+// The entries a list offers, in order.
+QStringList entriesOf(const QComboBox* list)
+{
+    QStringList entries;
+    for (int index = 0; index < list->count(); ++index)
+        entries << list->itemText(index);
+    return entries;
+}
+
+// The position a stored list choice stands for in the list as it is now: by its name when
+// one is stored and readable, else by its stored position; nothing when neither is.
+std::optional<int> storedPosition(
+    SettingsKey& key, const QComboBox* list, const QString& nameValue, const QString& positionValue)
+{
+    if (const std::optional<QString> name = key.readString(nameValue))
+        return positionOfName(entriesOf(list), *name);
+    return key.readInteger(positionValue);
 }
 
 // A stored quality position at or beyond the list's end stands for the Custom entry, which
@@ -60,8 +77,8 @@ ConversionSettingsPanel::ConversionSettingsPanel(UserDialogs& dialogs, QWidget* 
     extension_->setEditText(QStringLiteral("mp4"));
     caption(this, QStringLiteral("lblExt"), QStringLiteral("File extension:"), extension_)
         ->setGeometry(335, 27, 98, 16);
-    targetFolder_ = named(new QLineEdit(QStringLiteral("C:\\My Documents\\Video"), this),
-        QStringLiteral("edTarget"), QStringLiteral("Target folder"));
+    targetFolder_ = named(new QLineEdit(defaultTargetFolder(), this), QStringLiteral("edTarget"),
+        QStringLiteral("Target folder"));
     targetFolder_->setGeometry(119, 58, 289, 24);
     caption(this, QStringLiteral("lblTarget"), QStringLiteral("Target folder:"), targetFolder_)
         ->setGeometry(15, 61, 100, 16);
@@ -106,10 +123,9 @@ void ConversionSettingsPanel::createStreamControls(
 // its mark changes. Every list is widened to its longest entry before it opens.
 void ConversionSettingsPanel::connectHandlers()
 {
-    connect(format_, &QComboBox::activated, this,
-        guardedSlot(dialogs_, this, &ConversionSettingsPanel::formatChanged));
-    connect(browseButton_, &QPushButton::clicked, this,
-        guardedSlot(dialogs_, this, &ConversionSettingsPanel::browseTargetFolder));
+    connect(format_, &QComboBox::activated, this, &ConversionSettingsPanel::formatChanged);
+    connect(
+        browseButton_, &QPushButton::clicked, this, &ConversionSettingsPanel::browseTargetFolder);
     connect(format_, &PresetComboBox::aboutToShowPopup, this, [this] { widenDropDown(*format_); });
     connect(extension_, &PresetComboBox::aboutToShowPopup, this,
         [this] { widenDropDown(*extension_); });
@@ -121,12 +137,10 @@ void ConversionSettingsPanel::connectStream(
     StreamControls& stream, const std::function<QDialog*()>& advancedDialog)
 {
     StreamControls* controls = &stream;
-    connect(stream.codec, &QComboBox::activated, this, [this, controls] {
-        runGuarded(dialogs_, this, [this, controls] { refillQualities(*controls); });
-    });
+    connect(stream.codec, &QComboBox::activated, this,
+        [this, controls] { refillQualities(*controls); });
     connect(stream.advanced, &QPushButton::clicked, this, [this, controls, advancedDialog] {
-        runGuarded(
-            dialogs_, this, [&] { chooseCustomQuality(advancedDialog(), controls->quality); });
+        chooseCustomQuality(advancedDialog(), controls->quality);
     });
     for (QCheckBox* mark : {stream.output, stream.copy})
         connect(mark, &QCheckBox::toggled, this, [this, controls] { applyStreamRule(*controls); });
@@ -225,38 +239,43 @@ void ConversionSettingsPanel::browseTargetFolder()
         targetFolder_->setText(*folder);
 }
 
-void ConversionSettingsPanel::restoreSettings(const SettingsKey& key)
+void ConversionSettingsPanel::restoreSettings(SettingsKey& key)
 {
     using namespace SettingsKeys;
-    if (key.valueExists(targetDir))
-        targetFolder_->setText(key.readString(targetDir));
-    else if (const std::optional<QString> folder = defaultTargetFolder())
-        targetFolder_->setText(*folder);
+    targetFolder_->setText(key.readString(targetDir).value_or(defaultTargetFolder()));
 
     // A changed mark runs the stream's rule.
     const std::pair<const QString&, QCheckBox*> marks[]
         = {{outputVideo, video_.output}, {outputAudio, audio_.output}, {copyVideo, video_.copy},
             {copyAudio, audio_.copy}, {keepStreams, keepStreams_}};
     for (const auto& [name, box] : marks) {
-        if (key.valueExists(name))
-            box->setChecked(key.readBool(name));
+        if (const std::optional<bool> checked = key.readBool(name))
+            box->setChecked(*checked);
     }
-    if (key.valueExists(outputFormatIndex)) {
-        format_->setCurrentIndex(key.readInteger(outputFormatIndex));
+    if (const std::optional<int> format
+        = storedPosition(key, format_, outputFormatName, outputFormatIndex)) {
+        format_->setCurrentIndex(*format);
         formatChanged();
     }
-    const std::pair<const QString&, StreamControls*> codecs[]
-        = {{videoCodecIndex, &video_}, {audioCodecIndex, &audio_}};
-    for (const auto& [name, stream] : codecs) {
-        if (key.valueExists(name)) {
-            stream->codec->setCurrentIndex(key.readInteger(name));
+    if (const std::optional<QString> extension = key.readString(outputExtensionName)) {
+        if (const int position = extension_->findText(*extension); position >= 0)
+            extension_->setCurrentIndex(position);
+    }
+    const std::tuple<const QString&, const QString&, StreamControls*> codecs[]
+        = {{videoCodecName, videoCodecIndex, &video_}, {audioCodecName, audioCodecIndex, &audio_}};
+    for (const auto& [name, position, stream] : codecs) {
+        if (const std::optional<int> codec = storedPosition(key, stream->codec, name, position)) {
+            stream->codec->setCurrentIndex(*codec);
             refillQualities(*stream);
         }
     }
-    if (key.valueExists(videoQualityIndex))
-        restoreQualityPosition(video_.quality, key.readInteger(videoQualityIndex));
-    if (key.valueExists(audioQualityIndex))
-        restoreQualityPosition(audio_.quality, key.readInteger(audioQualityIndex));
+    const std::tuple<const QString&, const QString&, StreamControls*> qualities[]
+        = {{videoQualityName, videoQualityIndex, &video_},
+            {audioQualityName, audioQualityIndex, &audio_}};
+    for (const auto& [name, position, stream] : qualities) {
+        if (const std::optional<int> quality = storedPosition(key, stream->quality, name, position))
+            restoreQualityPosition(stream->quality, *quality);
+    }
 }
 
 void ConversionSettingsPanel::saveSettings(SettingsKey& key) const
@@ -273,6 +292,12 @@ void ConversionSettingsPanel::saveSettings(SettingsKey& key) const
     key.writeInteger(audioCodecIndex, audio_.codec->currentIndex());
     key.writeInteger(videoQualityIndex, video_.quality->currentIndex());
     key.writeInteger(audioQualityIndex, audio_.quality->currentIndex());
+    key.writeString(outputFormatName, format_->currentText());
+    key.writeString(outputExtensionName, extension_->currentText());
+    key.writeString(videoCodecName, video_.codec->currentText());
+    key.writeString(audioCodecName, audio_.codec->currentText());
+    key.writeString(videoQualityName, video_.quality->currentText());
+    key.writeString(audioQualityName, audio_.quality->currentText());
 }
 
 EncoderSettings ConversionSettingsPanel::encoderSettings() const

@@ -44,9 +44,10 @@ public:
     void loadCatalogue(const QString& path);
 
     // The stored choices, each applied as the user would make it, in the order the lists
-    // depend on one another. A missing value keeps the current choice; a value of the wrong
-    // type raises SettingsError, which ends the restore there.
-    void restoreSettings(const SettingsKey& key);
+    // depend on one another. A list choice is found by its stored name, else by its stored
+    // position. A missing value, or one of the wrong type, keeps the current choice (the
+    // target folder: the default one); the values after it are restored all the same.
+    void restoreSettings(SettingsKey& key);
     void saveSettings(SettingsKey& key) const;
 
     EncoderSettings encoderSettings() const;

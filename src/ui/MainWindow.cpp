@@ -7,8 +7,6 @@
 #include "platform/UserDialogs.h"
 #include "ui/AboutDialog.h"
 #include "ui/ConversionSettingsPanel.h"
-#include "ui/GuardedHandler.h"
-#include "ui/GuardedSlot.h"
 #include "ui/MainWindowAccessibility.h"
 #include "ui/MediaListPanel.h"
 #include "ui/Pictures.h"
@@ -50,39 +48,31 @@ MainWindow::MainWindow(const MainWindowContext& context, QWidget* parent)
     UserDialogs& dialogs = *context_.dialogs;
     mediaList_ = new MediaListPanel(dialogs, this);
     settings_ = new ConversionSettingsPanel(dialogs, this);
-    preview_ = new PreviewPanel(context_.playerLibrary, dialogs, this);
+    preview_ = new PreviewPanel(context_.playerLibrary, this);
     progress_ = new ProgressPanel(batch_, this);
     resize(clientSize);
     setMinimumSize(minimumClientSize);
     arrangePanels();
     connectPanels();
-    runGuarded(dialogs, this, [this] { restoreSettings(); });
+    restoreSettings();
     updateStartRule();
 }
 
 MainWindow::~MainWindow()
 {
-    runGuarded(*context_.dialogs, this, [this] {
-        preview_->closePreview();
-        saveSettings();
-    });
+    preview_->closePreview();
+    saveSettings();
 }
 
 // Start is offered outside a run whenever the list holds something to convert; the rule is
 // applied again whenever the list or the run state changes.
 void MainWindow::connectPanels()
 {
-    UserDialogs& dialogs = *context_.dialogs;
     connect(mediaList_, &MediaListPanel::filesChanged, this, &MainWindow::updateStartRule);
     connect(mediaList_, &MediaListPanel::filesAboutToGo, preview_, &PreviewPanel::closePreview);
-    connect(
-        mediaList_, &MediaListPanel::previewRequested, this, [this, &dialogs](const QString& path) {
-            runGuarded(dialogs, this, [this, &path] { preview_->showFile(path); });
-        });
-    connect(mediaList_, &MediaListPanel::aboutRequested, this,
-        guardedSlot(dialogs, this, &MainWindow::showAbout));
-    connect(progress_, &ProgressPanel::startRequested, this,
-        guardedSlot(dialogs, this, &MainWindow::startConversion));
+    connect(mediaList_, &MediaListPanel::previewRequested, preview_, &PreviewPanel::showFile);
+    connect(mediaList_, &MediaListPanel::aboutRequested, this, &MainWindow::showAbout);
+    connect(progress_, &ProgressPanel::startRequested, this, &MainWindow::startConversion);
     connect(&batch_, &BatchEngine::progressChanged, this, [this](int, int, int runPercent) {
         runNotifier_.progressChanged(shownBarPosition(runPercent) / 100.0);
     });
@@ -90,8 +80,7 @@ void MainWindow::connectPanels()
         if (outcome == JobOutcome::Converted)
             mediaList_->removeConvertedFile(batch_.plan().jobs[job].source);
     });
-    connect(
-        &batch_, &BatchEngine::finished, this, guardedSlot(dialogs, this, &MainWindow::finishRun));
+    connect(&batch_, &BatchEngine::finished, this, &MainWindow::finishRun);
 }
 
 void MainWindow::setAdvancedDialogs(AdvancedVideoDialog* video, AdvancedAudioDialog* audio)
@@ -231,13 +220,12 @@ void MainWindow::restoreSettings()
         [this](SettingsKey& key) {
             settings_->restoreSettings(key);
             progress_->restoreSettings(key);
-            if (key.valueExists(SettingsKeys::windowGeometry)) {
-                if (const std::optional<QRect> place
-                    = usableGeometry(key.readString(SettingsKeys::windowGeometry))) {
-                    move(place->topLeft());
-                    resize(place->size());
-                    geometryRestored_ = true;
-                }
+            const std::optional<QString> geometry = key.readString(SettingsKeys::windowGeometry);
+            if (const std::optional<QRect> place
+                = geometry ? usableGeometry(*geometry) : std::nullopt) {
+                move(place->topLeft());
+                resize(place->size());
+                geometryRestored_ = true;
             }
         });
 }

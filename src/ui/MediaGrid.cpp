@@ -6,14 +6,9 @@
 #include <algorithm>
 
 MediaGrid::MediaGrid(QWidget* parent)
-    : QTableWidget(parent)
+    : QTableView(parent)
 {
-    setColumnCount(ColumnCount);
-    setRowCount(1);
-    setHorizontalHeaderLabels({QStringLiteral("File name"), QStringLiteral("File size (bytes)"),
-        QStringLiteral("Video"), QStringLiteral("Audio"), QStringLiteral("Duration (hh:mm:ss)")});
-    for (int column = 0; column < ColumnCount; ++column)
-        horizontalHeaderItem(column)->setToolTip(horizontalHeaderItem(column)->text());
+    setModel(&rows_);
     QFont listFont = font();
     listFont.setPixelSize(11);
     setFont(listFont);
@@ -39,51 +34,18 @@ MediaGrid::MediaGrid(QWidget* parent)
     selectListRow(1);
 }
 
-void MediaGrid::setLastRow(int row)
-{
-    setRowCount(std::max(row, 1));
-}
-
-QString MediaGrid::cell(int column, int row) const
-{
-    if (row == 0)
-        return horizontalHeaderItem(column) ? horizontalHeaderItem(column)->text() : QString();
-    const QTableWidgetItem* entry = item(row - 1, column);
-    return entry ? entry->text() : QString();
-}
-
-void MediaGrid::setCell(int column, int row, const QString& text)
-{
-    if (row < 1 || row > lastRow() || column < 0 || column >= ColumnCount)
-        return;
-    if (QTableWidgetItem* entry = item(row - 1, column)) {
-        entry->setText(text);
-        return;
-    }
-    auto* entry = new QTableWidgetItem(text);
-    if (column != FileName)
-        entry->setTextAlignment(
-            column == FileSize ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignCenter);
-    setItem(row - 1, column, entry);
-}
-
-bool MediaGrid::isEmptyList() const
-{
-    return lastRow() == 1 && cell(FileName, 1).isEmpty();
-}
-
 // The rows from the topmost to the bottommost selected row, in list numbering; the current
 // row alone when nothing is selected.
 std::pair<int, int> MediaGrid::selectedListRows() const
 {
-    const QList<QTableWidgetSelectionRange> ranges = selectedRanges();
+    const QItemSelection ranges = selectionModel()->selection();
     if (ranges.isEmpty())
-        return {currentRow() + 1, currentRow() + 1};
-    int top = ranges.first().topRow();
-    int bottom = ranges.first().bottomRow();
-    for (const QTableWidgetSelectionRange& range : ranges) {
-        top = std::min(top, range.topRow());
-        bottom = std::max(bottom, range.bottomRow());
+        return {currentListRow(), currentListRow()};
+    int top = ranges.first().top();
+    int bottom = ranges.first().bottom();
+    for (const QItemSelectionRange& range : ranges) {
+        top = std::min(top, range.top());
+        bottom = std::max(bottom, range.bottom());
     }
     return {top + 1, bottom + 1};
 }
@@ -92,20 +54,13 @@ void MediaGrid::selectListRow(int row)
 {
     if (row < 1 || row > lastRow())
         return;
-    setCurrentCell(row - 1, std::max(currentColumn(), 0),
+    selectionModel()->setCurrentIndex(rows_.index(row - 1, std::max(currentIndex().column(), 0)),
         QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
 }
 
-int MediaGrid::writeMediaRow(const MediaRowTexts& texts)
+int MediaGrid::writeMediaRow(MediaFacts file)
 {
-    int row = lastRow();
-    if (!cell(FileName, row).isEmpty()) {
-        setLastRow(row + 1);
-        row = lastRow();
-    }
-    for (int column = 0; column < ColumnCount; ++column)
-        setCell(column, row, texts[column]);
-    return row;
+    return rows_.writeFile(std::move(file)) + 1;
 }
 
 void MediaGrid::keepCurrentRow(int formerCurrent)
@@ -134,28 +89,22 @@ int MediaGrid::clientWidth() const
 
 void MediaGrid::deleteListRow(int row)
 {
-    if (lastRow() == 1 && row == 1) {
-        clearList();
-        return;
-    }
     if (row < 1 || row > lastRow())
         return;
-    const int formerCurrent = currentRow() + 1;
-    removeRow(row - 1);
+    const int formerCurrent = currentListRow();
+    rows_.removeRows(row - 1, 1);
     keepCurrentRow(formerCurrent);
 }
 
 void MediaGrid::clearList()
 {
-    const int formerCurrent = currentRow() + 1;
-    setLastRow(1);
-    for (int column = 0; column < ColumnCount; ++column)
-        setCell(column, 1, QString());
+    const int formerCurrent = currentListRow();
+    rows_.clear();
     keepCurrentRow(formerCurrent);
 }
 
 void MediaGrid::mouseDoubleClickEvent(QMouseEvent* event)
 {
-    QTableWidget::mouseDoubleClickEvent(event);
+    QTableView::mouseDoubleClickEvent(event);
     emit gridDoubleClicked();
 }

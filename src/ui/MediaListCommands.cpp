@@ -27,7 +27,7 @@ QSet<QString> listedFiles(const MediaGrid& grid)
 {
     QSet<QString> listed;
     for (int row = 1; row <= grid.lastRow(); ++row) {
-        const QString path = grid.cell(MediaGrid::FileName, row);
+        const QString& path = grid.file(row).path;
         if (!path.isEmpty())
             listed.insert(canonicalPath(path));
     }
@@ -96,17 +96,17 @@ int addFiles(MediaGrid& grid, UserDialogs& dialogs, QWidget* owner,
     int added = 0;
     int skippedInFolders = 0;
     for (const DroppedFile& file : files) {
-        const std::optional<ProbeOutcome> outcome = progress.next();
+        std::optional<ProbeOutcome> outcome = progress.next();
         if (!outcome)
             break;
         if (listed.contains(outcome->canonicalPath)) {
             progress.showMessage([&] { warn(dialogs, owner, alreadyListedText + file.path); });
-        } else if (!outcome->row && file.insideFolder) {
+        } else if (!outcome->file && file.insideFolder) {
             ++skippedInFolders;
-        } else if (!outcome->row) {
+        } else if (!outcome->file) {
             progress.showMessage([&] { warn(dialogs, owner, notRecognisedText + file.path); });
         } else {
-            grid.writeMediaRow(*outcome->row);
+            grid.writeMediaRow(std::move(*outcome->file));
             listed.insert(outcome->canonicalPath);
             ++added;
         }

@@ -1,6 +1,5 @@
 #include "ui/MediaListPanel.h"
 
-#include "engine/ProgressParser.h"
 #include "ui/Controls.h"
 #include "ui/GuardedHandler.h"
 #include "ui/GuardedSlot.h"
@@ -29,12 +28,12 @@ MediaListPanel::MediaListPanel(UserDialogs& dialogs, QWidget* parent)
     list_->clearList();
     list_->applyColumnWidths();
 
+    // Adding starts worker threads (probing, walking folders), whose start can fail with an
+    // exception; its handlers are guarded. Nothing else the panel does throws.
     connect(addButton_, &QPushButton::clicked, this,
         guardedSlot(dialogs_, this, &MediaListPanel::addChosenFiles));
-    connect(removeButton_, &QPushButton::clicked, this,
-        guardedSlot(dialogs_, this, &MediaListPanel::removeSelectedFiles));
-    connect(clearButton_, &QPushButton::clicked, this,
-        guardedSlot(dialogs_, this, &MediaListPanel::clearFiles));
+    connect(removeButton_, &QPushButton::clicked, this, &MediaListPanel::removeSelectedFiles);
+    connect(clearButton_, &QPushButton::clicked, this, &MediaListPanel::clearFiles);
     connect(aboutButton_, &QPushButton::clicked, this, &MediaListPanel::aboutRequested);
     connect(list_, &MediaGrid::gridDoubleClicked, this, &MediaListPanel::requestPreviewOfSelection);
     new MediaDropTarget(
@@ -44,11 +43,6 @@ MediaListPanel::MediaListPanel(UserDialogs& dialogs, QWidget* parent)
         });
     connectKeys();
     connectModel();
-}
-
-MediaListPanel::~MediaListPanel()
-{
-    list_->model()->disconnect(this);
 }
 
 // A key does what its button does, and nothing while the button is disabled (during a run).
@@ -82,8 +76,8 @@ QList<BatchJob> MediaListPanel::listedFiles() const
 {
     QList<BatchJob> files;
     for (int row = 1; row <= list_->lastRow(); ++row) {
-        files.append({list_->cell(MediaGrid::FileName, row),
-            durationToSeconds(list_->cell(MediaGrid::Duration, row)).value_or(0)});
+        const MediaFacts& file = list_->file(row);
+        files.append({file.path, float(file.durationSeconds)});
     }
     return files;
 }
@@ -95,7 +89,7 @@ int MediaListPanel::fileCount() const
 
 bool MediaListPanel::hasFilesToConvert() const
 {
-    return list_->lastRow() > 1 || !list_->cell(MediaGrid::FileName, 1).isEmpty();
+    return list_->lastRow() > 1 || !list_->file(1).path.isEmpty();
 }
 
 void MediaListPanel::setRunActive(bool active)
@@ -114,7 +108,7 @@ void MediaListPanel::addFilesFromOutside(const QStringList& paths)
 void MediaListPanel::removeConvertedFile(const QString& path)
 {
     for (int row = 1; row <= list_->lastRow(); ++row) {
-        if (list_->cell(MediaGrid::FileName, row) == path) {
+        if (list_->file(row).path == path) {
             list_->deleteListRow(row);
             return;
         }
@@ -142,7 +136,7 @@ void MediaListPanel::requestPreviewOfSelection()
 {
     const int row = list_->selectedListRows().first;
     if (row >= 1)
-        emit previewRequested(list_->cell(MediaGrid::FileName, row));
+        emit previewRequested(list_->file(row).path);
 }
 
 // The list fills the group beside a column of buttons: Add, Remove and Clear at the top, About

@@ -24,9 +24,6 @@ class MediaListPanel : public QGroupBox {
 public:
     // The dialogs interface must outlive the panel.
     MediaListPanel(UserDialogs& dialogs, QWidget* parent);
-    // The list's model still reports its rows going while the list is destroyed, which is
-    // after the panel's own part is gone: the panel stops listening first.
-    ~MediaListPanel() override;
 
     // The listed files in list order, each with its length in seconds (0 when unknown).
     QList<BatchJob> listedFiles() const;

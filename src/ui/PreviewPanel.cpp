@@ -1,7 +1,6 @@
 #include "ui/PreviewPanel.h"
 
 #include "ui/Controls.h"
-#include "ui/GuardedSlot.h"
 #include "ui/PanelMetrics.h"
 #include "ui/Pictures.h"
 #include "ui/TrackBarMouse.h"
@@ -30,10 +29,9 @@ int seekBarSeconds(PlaybackTime time)
 
 } // namespace
 
-PreviewPanel::PreviewPanel(QString playerLibrary, UserDialogs& dialogs, QWidget* parent)
+PreviewPanel::PreviewPanel(QString playerLibrary, QWidget* parent)
     : QGroupBox(QStringLiteral("Preview:"), parent)
     , playerLibrary_(std::move(playerLibrary))
-    , dialogs_(dialogs)
 {
     named(this, QStringLiteral("gbPreview"), QStringLiteral("Preview"));
     surface_ = named(
@@ -70,17 +68,12 @@ PreviewPanel::PreviewPanel(QString playerLibrary, UserDialogs& dialogs, QWidget*
     seekBarClock_->setInterval(1000);
     seekBarClock_->start();
 
-    connect(
-        playButton_, &QToolButton::clicked, this, guardedSlot(dialogs_, this, &PreviewPanel::play));
-    connect(pauseButton_, &QToolButton::clicked, this,
-        guardedSlot(dialogs_, this, &PreviewPanel::pause));
-    connect(
-        stopButton_, &QToolButton::clicked, this, guardedSlot(dialogs_, this, &PreviewPanel::stop));
-    connect(seekBarClock_, &QTimer::timeout, this,
-        guardedSlot(dialogs_, this, &PreviewPanel::followPlayback));
+    connect(playButton_, &QToolButton::clicked, this, &PreviewPanel::play);
+    connect(pauseButton_, &QToolButton::clicked, this, &PreviewPanel::pause);
+    connect(stopButton_, &QToolButton::clicked, this, &PreviewPanel::stop);
+    connect(seekBarClock_, &QTimer::timeout, this, &PreviewPanel::followPlayback);
     // Every change of the position, the user's and the program's, reaches the handler.
-    connect(
-        seekBar_, &QSlider::valueChanged, this, guardedSlot(dialogs_, this, &PreviewPanel::seek));
+    connect(seekBar_, &QSlider::valueChanged, this, &PreviewPanel::seek);
     new TrackBarMouse(
         seekBar_,
         [this](Qt::MouseButton button, const QPoint& point) { seekBarPressed(button, point); },
@@ -137,7 +130,7 @@ void PreviewPanel::takePlayerEvents()
     for (PlaybackEvent event : player_->takeEvents()) {
         if (!player_)
             break; // an earlier event closed the preview
-        runGuarded(dialogs_, this, [this, event] { handlePlayerEvent(event); });
+        handlePlayerEvent(event);
     }
 }
 

@@ -11,7 +11,6 @@ class QLabel;
 class QSlider;
 class QTimer;
 class QToolButton;
-class UserDialogs;
 class VideoSurface;
 
 // The "Preview:" group: plays one listed file in the window, with Play, Pause and Stop and a
@@ -27,8 +26,8 @@ class PreviewPanel : public QGroupBox {
     Q_OBJECT
 public:
     // playerLibrary: the player library, loaded when a preview first opens; where it cannot
-    // be loaded the preview keeps its placeholder. The dialogs interface must outlive the panel.
-    PreviewPanel(QString playerLibrary, UserDialogs& dialogs, QWidget* parent);
+    // be loaded the preview keeps its placeholder.
+    PreviewPanel(QString playerLibrary, QWidget* parent);
 
     // Shows the file, cued at its start; a file already in the preview keeps its playing
     // state and position.
@@ -61,7 +60,6 @@ private:
     void seek();
 
     QString playerLibrary_;
-    UserDialogs& dialogs_;
     QString fileName_;
     std::unique_ptr<Playback> player_;
     bool seekBarFollowing_ = false; // the seek bar is moved by followPlayback, not the user

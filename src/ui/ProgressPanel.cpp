@@ -81,10 +81,10 @@ int ProgressPanel::simultaneousConversions() const
     return simultaneous_->value();
 }
 
-void ProgressPanel::restoreSettings(const SettingsKey& key)
+void ProgressPanel::restoreSettings(SettingsKey& key)
 {
-    if (key.valueExists(SettingsKeys::simultaneousConversions))
-        simultaneous_->setValue(key.readInteger(SettingsKeys::simultaneousConversions));
+    if (const std::optional<int> count = key.readInteger(SettingsKeys::simultaneousConversions))
+        simultaneous_->setValue(*count);
 }
 
 void ProgressPanel::saveSettings(SettingsKey& key) const

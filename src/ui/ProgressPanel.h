@@ -25,8 +25,8 @@ public:
 
     int simultaneousConversions() const;
     // A stored count out of this machine's range is pulled into it; a value of the wrong type
-    // raises SettingsError.
-    void restoreSettings(const SettingsKey& key);
+    // keeps the current count.
+    void restoreSettings(SettingsKey& key);
     void saveSettings(SettingsKey& key) const;
 
     // Whether Start is offered (outside a run).

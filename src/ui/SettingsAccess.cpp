@@ -3,6 +3,8 @@
 #include "platform/ProgramTitle.h"
 #include "platform/UserDialogs.h"
 
+#include <QStringList>
+
 namespace {
 
 void showStandardError(UserDialogs& dialogs, QWidget* owner, const QString& text)
@@ -20,9 +22,11 @@ void useSettingsKey(SettingsStore& store, UserDialogs& dialogs, QWidget* owner,
         showStandardError(dialogs, owner, problem);
     if (!key)
         return;
-    try {
-        work(*key);
-    } catch (const SettingsError& error) {
-        showStandardError(dialogs, owner, error.text());
-    }
+    work(*key);
+    if (key->problems().isEmpty())
+        return;
+    QStringList texts;
+    for (const SettingsProblem& problem : key->problems())
+        texts << problem.text;
+    showStandardError(dialogs, owner, texts.join(u'\n'));
 }

@@ -12,8 +12,9 @@ class UserDialogs;
 //   without a message;
 // - shows a storage problem found while opening (a damaged file set aside) in the standard
 //   error box, once per problem;
-// - runs `work`; a SettingsError it raises (a value of the wrong type, a refused write)
-//   ends the operation at that value and is shown in the standard error box;
+// - runs `work`, which reads or writes value after value;
+// - shows the values that could not be read (each fell back on its own) or written (the
+//   save stopped there) in one standard error box, a line each;
 // - closes the key on every path.
 void useSettingsKey(SettingsStore& store, UserDialogs& dialogs, QWidget* owner,
     const QString& keyPath, KeyAccess access, const std::function<void(SettingsKey&)>& work);

@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 
 #include <sys/stat.h>
@@ -136,6 +137,25 @@ TEST_F(ConvertRunTest, JsonEventsAreOneObjectALineInRunOrder)
     const QJsonObject finished = QJsonDocument::fromJson(lines.last()).object();
     EXPECT_EQ(finished["converted"].toInt(), 1);
     EXPECT_EQ(finished["failed"].toInt(), 0);
+}
+
+// The terminal program reads a length of a day and more as seconds too: the file's percentage
+// follows the encoder's reports.
+TEST_F(ConvertRunTest, AFileOfTwentyFiveHoursReportsItsProgress)
+{
+    ASSERT_TRUE(fixtures::makeHourlyFrames(path("day.mkv"), 25));
+    const ConvertOutcome outcome
+        = convert_.run({"--json", "-f", "AVI (MPEG-4, MJPEG)", "-t", target(), path("day.mkv")});
+    ASSERT_TRUE(outcome.ended);
+    EXPECT_EQ(outcome.exitCode, 0) << outcome.err.toStdString();
+    QList<int> percents;
+    for (const QByteArray& line : outcome.out.split('\n')) {
+        const QJsonDocument event = QJsonDocument::fromJson(line);
+        if (event["event"] == "progress")
+            percents << event["percent"].toInt();
+    }
+    ASSERT_FALSE(percents.isEmpty()) << outcome.out.toStdString();
+    EXPECT_GT(*std::max_element(percents.cbegin(), percents.cend()), 0);
 }
 
 struct BadInputCase {

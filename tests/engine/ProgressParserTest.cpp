@@ -98,30 +98,4 @@ TEST(ProgressInLocale, DecimalCommaLocaleStillReadsThePoint)
         GTEST_LOG_(INFO) << "no de_DE locale installed; only Qt's default locale was switched";
 }
 
-TEST(Duration, ReadsHoursMinutesSeconds)
-{
-    const struct {
-        const char* text;
-        std::optional<float> seconds;
-    } cases[] = {
-        {"01:02:03", 3723.f},
-        {"23:59:59", 86399.f},
-        {"00:00:00", 0.f},
-        {"1:2:3", 3723.f},
-        {"24:00:00", std::nullopt},
-        {"00:60:00", std::nullopt},
-        {"00:00:60", std::nullopt},
-        {"100:00:00", std::nullopt},
-        {"", std::nullopt},
-        {"01:02", std::nullopt},
-        {"01:02:03.5", std::nullopt},
-        {"-1:00:00", std::nullopt},
-        {" 01:02:03", std::nullopt},
-        {"01:02:03\n", std::nullopt},
-        {"ab:cd:ef", std::nullopt},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(durationToSeconds(c.text), c.seconds) << '"' << c.text << '"';
-}
-
 } // namespace

@@ -4,6 +4,7 @@
 #include "HostileProgram.h"
 
 #include "support/MediaFixtures.h"
+#include "support/MediaListRows.h"
 #include "ui/MediaGrid.h"
 
 #include <QComboBox>
@@ -62,7 +63,7 @@ protected:
     {
         QStringList paths;
         for (int row = 1; row <= controls().sgMedia->lastRow(); ++row)
-            paths << controls().sgMedia->cell(MediaGrid::FileName, row);
+            paths << controls().sgMedia->file(row).path;
         return paths;
     }
 
@@ -265,7 +266,7 @@ TEST_P(MediaFile, IsListedExactlyOrRefusedWithTheWarning)
         ASSERT_EQ(listed(), QStringList{path});
         const QString size = GetParam().sizeText ? QString::fromLatin1(GetParam().sizeText)
                                                  : QString::number(QFileInfo(path).size());
-        EXPECT_EQ(controls().sgMedia->cell(MediaGrid::FileSize, 1), size);
+        EXPECT_EQ(listRows::cellText(*controls().sgMedia, MediaGrid::FileSize, 1), size);
     } else {
         EXPECT_EQ(program.messageTexts(), QStringList{notRecognised + path});
         EXPECT_EQ(listed(), QStringList{QString()}) << "the placeholder row only";

@@ -1,6 +1,7 @@
-// The list's grid: its start-up state, where probed rows go, removing rows and the
-// selection that remains, clearing, and the column widths.
+// The list's grid: its start-up state, where probed rows go and the texts they show,
+// removing rows and the selection that remains, clearing, and the column widths.
 #include "ui/MediaGrid.h"
+#include "support/MediaListRows.h"
 #include "ui/MediaListCommands.h"
 
 #include <QHeaderView>
@@ -9,17 +10,18 @@
 
 namespace {
 
-MediaRowTexts rowFor(const QString& path)
+using listRows::cellText;
+
+MediaFacts rowFor(const QString& path)
 {
-    return {path, QStringLiteral("1000"), QStringLiteral("Yes"), QStringLiteral("No"),
-        QStringLiteral("00:00:01")};
+    return {path, 1000, true, false, 1.0};
 }
 
 QStringList listedPaths(const MediaGrid& grid)
 {
     QStringList paths;
     for (int row = 1; row <= grid.lastRow(); ++row)
-        paths << grid.cell(MediaGrid::FileName, row);
+        paths << cellText(grid, MediaGrid::FileName, row);
     return paths;
 }
 
@@ -34,16 +36,18 @@ void fill(MediaGrid& grid, int count)
 void selectRows(MediaGrid& grid, int anchor, int current)
 {
     grid.selectListRow(anchor);
-    grid.setCurrentCell(current - 1, 0, QItemSelectionModel::NoUpdate);
-    grid.setRangeSelected(QTableWidgetSelectionRange(std::min(anchor, current) - 1, 0,
-                              std::max(anchor, current) - 1, MediaGrid::ColumnCount - 1),
-        true);
+    QItemSelectionModel& selection = *grid.selectionModel();
+    selection.setCurrentIndex(grid.model()->index(current - 1, 0), QItemSelectionModel::NoUpdate);
+    selection.select(
+        QItemSelection(grid.model()->index(std::min(anchor, current) - 1, 0),
+            grid.model()->index(std::max(anchor, current) - 1, MediaGrid::ColumnCount - 1)),
+        QItemSelectionModel::Select);
 }
 
 void expectSelectedRow(const MediaGrid& grid, int row)
 {
     EXPECT_EQ(grid.selectedListRows(), std::make_pair(row, row));
-    EXPECT_EQ(grid.currentRow() + 1, row);
+    EXPECT_EQ(grid.currentIndex().row() + 1, row);
 }
 
 TEST(MediaGrid, StartsWithHeaderAndOneEmptyRow)
@@ -51,12 +55,12 @@ TEST(MediaGrid, StartsWithHeaderAndOneEmptyRow)
     MediaGrid grid;
 
     EXPECT_EQ(grid.lastRow(), 1);
-    EXPECT_EQ(grid.columnCount(), 5);
+    EXPECT_EQ(grid.model()->columnCount(), 5);
     const QStringList headers{
         "File name", "File size (bytes)", "Video", "Audio", "Duration (hh:mm:ss)"};
     for (int column = 0; column < 5; ++column) {
-        EXPECT_EQ(grid.cell(column, 0), headers[column]);
-        EXPECT_EQ(grid.cell(column, 1), QString());
+        EXPECT_EQ(cellText(grid, column, 0), headers[column]);
+        EXPECT_EQ(cellText(grid, column, 1), QString());
     }
     EXPECT_TRUE(grid.isEmptyList());
     expectSelectedRow(grid, 1);
@@ -73,11 +77,51 @@ TEST(MediaGrid, FillsThePlaceholderFirstThenAppends)
     EXPECT_EQ(grid.writeMediaRow(rowFor(QStringLiteral("/media/b.mkv"))), 2);
     EXPECT_EQ(grid.lastRow(), 2);
 
-    const MediaRowTexts second = rowFor(QStringLiteral("/media/b.mkv"));
+    const QStringList second{"/media/b.mkv", "1000", "Yes", "No", "00:00:01"};
     for (int column = 0; column < 5; ++column)
-        EXPECT_EQ(grid.cell(column, 2), second[column]);
-    EXPECT_EQ(grid.cell(MediaGrid::FileName, 0), QStringLiteral("File name"));
+        EXPECT_EQ(cellText(grid, column, 2), second[column]);
+    EXPECT_EQ(grid.file(2).path, QStringLiteral("/media/b.mkv"));
+    EXPECT_EQ(cellText(grid, MediaGrid::FileName, 0), QStringLiteral("File name"));
 }
+
+struct ShownRowCase {
+    const char* what;
+    MediaFacts file;
+    QStringList texts; // the five cells
+};
+
+void PrintTo(const ShownRowCase& shown, std::ostream* out)
+{
+    *out << shown.what;
+}
+
+class ShownRows : public testing::TestWithParam<ShownRowCase> { };
+
+// The record is what the list keeps; the cells show it as they always have, and the record
+// keeps the exact length however long the file.
+TEST_P(ShownRows, ShowTheRecordAsTheListAlwaysHas)
+{
+    const ShownRowCase& shown = GetParam();
+    MediaGrid grid;
+    grid.writeMediaRow(shown.file);
+
+    for (int column = 0; column < MediaGrid::ColumnCount; ++column)
+        EXPECT_EQ(cellText(grid, column, 1), shown.texts[column]) << "column " << column;
+    EXPECT_EQ(grid.file(1).durationSeconds, shown.file.durationSeconds);
+}
+
+INSTANTIATE_TEST_SUITE_P(Records, ShownRows,
+    testing::Values(ShownRowCase{"video only", {"/m/a.mkv", 1048576, true, false, 61.9},
+                        {"/m/a.mkv", "1048576", "Yes", "No", "00:01:01"}},
+        ShownRowCase{"audio only", {"/m/b.wav", 52428, false, true, 3599.999},
+            {"/m/b.wav", "52428", "No", "Yes", "00:59:59"}},
+        ShownRowCase{"25 hours", {"/m/c.mkv", 1, true, true, 90000.5},
+            {"/m/c.mkv", "1", "Yes", "Yes", "25:00:00"}},
+        ShownRowCase{"100 hours and more", {"/m/d.mkv", 2, true, false, 360005.0},
+            {"/m/d.mkv", "2", "Yes", "No", "100:00:05"}},
+        ShownRowCase{"size unknown", {"/m/e.mkv", -1, true, false, 0.0},
+            {"/m/e.mkv", "-1", "Yes", "No", "00:00:00"}}),
+    [](const testing::TestParamInfo<ShownRowCase>& info) { return std::to_string(info.index); });
 
 TEST(MediaGrid, DeletingARowMovesTheFollowingRowsUp)
 {
@@ -87,7 +131,7 @@ TEST(MediaGrid, DeletingARowMovesTheFollowingRowsUp)
     grid.deleteListRow(2);
 
     EXPECT_EQ(listedPaths(grid), QStringList({"/media/1", "/media/3", "/media/4"}));
-    EXPECT_EQ(grid.cell(MediaGrid::Duration, 2), QStringLiteral("00:00:01"));
+    EXPECT_EQ(cellText(grid, MediaGrid::Duration, 2), QStringLiteral("00:00:01"));
 }
 
 TEST(MediaGrid, DeletingTheOnlyRowEmptiesIt)
@@ -100,7 +144,7 @@ TEST(MediaGrid, DeletingTheOnlyRowEmptiesIt)
     EXPECT_EQ(grid.lastRow(), 1);
     EXPECT_TRUE(grid.isEmptyList());
     for (int column = 0; column < 5; ++column)
-        EXPECT_EQ(grid.cell(column, 1), QString());
+        EXPECT_EQ(cellText(grid, column, 1), QString());
 }
 
 TEST(MediaGrid, ClearingLeavesThePlaceholderSelected)
@@ -114,7 +158,7 @@ TEST(MediaGrid, ClearingLeavesThePlaceholderSelected)
     EXPECT_EQ(grid.lastRow(), 1);
     EXPECT_TRUE(grid.isEmptyList());
     expectSelectedRow(grid, 1);
-    EXPECT_EQ(grid.cell(MediaGrid::Video, 0), QStringLiteral("Video"));
+    EXPECT_EQ(cellText(grid, MediaGrid::Video, 0), QStringLiteral("Video"));
 }
 
 struct RemoveCase {
@@ -177,7 +221,7 @@ TEST(MediaGrid, RemovingWithoutSelectionRemovesNothing)
 {
     MediaGrid grid;
     fill(grid, 3);
-    grid.setCurrentCell(-1, -1);
+    grid.setCurrentIndex(QModelIndex());
     grid.clearSelection();
 
     removeSelectedRows(grid);

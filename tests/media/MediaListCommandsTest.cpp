@@ -3,6 +3,7 @@
 #include "ui/MediaListCommands.h"
 #include "platform/LibavMediaProber.h"
 #include "support/MediaFixtures.h"
+#include "support/MediaListRows.h"
 #include "support/RecordingDialogs.h"
 #include "ui/MediaGrid.h"
 
@@ -59,7 +60,7 @@ protected:
     {
         QStringList paths;
         for (int row = 1; row <= grid->lastRow(); ++row)
-            paths << grid->cell(MediaGrid::FileName, row);
+            paths << listRows::cellText(*grid, MediaGrid::FileName, row);
         return paths;
     }
 
@@ -109,8 +110,8 @@ TEST_F(MediaListCommands, AddsInSelectionOrderAndWarnsAtEachRefusedFile)
     EXPECT_EQ(shownTexts(),
         QStringList({"File is already in list.\n\r" + sameFilmOtherName,
             "Could not recognize file format.\n\r" + media("notes.txt")}));
-    EXPECT_EQ(grid->cell(MediaGrid::Video, 3), QStringLiteral("Yes"));
-    EXPECT_EQ(grid->cell(MediaGrid::Video, 4), QStringLiteral("No"));
+    EXPECT_EQ(listRows::cellText(*grid, MediaGrid::Video, 3), QStringLiteral("Yes"));
+    EXPECT_EQ(listRows::cellText(*grid, MediaGrid::Video, 4), QStringLiteral("No"));
 }
 
 TEST_F(MediaListCommands, TakesALinkToAListedFileAndARepeatedChoiceAsDuplicates)

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string_view>
+
 #include <fcntl.h>
 #include <future>
 #include <unistd.h>
@@ -69,20 +71,20 @@ protected:
     LibavMediaProber inspector;
 };
 
-TEST_P(ProbeMediaFiles, GivesTheRowOfTheFile)
+TEST_P(ProbeMediaFiles, GivesTheRecordOfTheFile)
 {
     const MediaCase& media = GetParam();
     const QString path = folder.filePath(QString::fromUtf8(media.name));
     ASSERT_TRUE(fixtures::runFfmpeg(media.ffmpegArguments + QStringList{path}));
 
-    const std::optional<MediaRowTexts> row = probeMedia(path, inspector);
+    const std::optional<MediaFacts> file = probeMedia(path, inspector);
 
-    ASSERT_TRUE(row.has_value());
-    EXPECT_EQ((*row)[0], path);
-    EXPECT_EQ((*row)[1], QString::number(QFileInfo(path).size()));
-    EXPECT_EQ((*row)[2], QString::fromUtf8(media.video));
-    EXPECT_EQ((*row)[3], QString::fromUtf8(media.audio));
-    EXPECT_EQ((*row)[4], QString::fromUtf8(media.duration));
+    ASSERT_TRUE(file.has_value());
+    EXPECT_EQ(file->path, path);
+    EXPECT_EQ(file->sizeBytes, QFileInfo(path).size());
+    EXPECT_EQ(file->hasVideo, std::string_view(media.video) == "Yes");
+    EXPECT_EQ(file->hasAudio, std::string_view(media.audio) == "Yes");
+    EXPECT_EQ(durationText(file->durationSeconds), QString::fromUtf8(media.duration));
 }
 
 INSTANTIATE_TEST_SUITE_P(Media, ProbeMediaFiles, testing::ValuesIn(kMediaCases),
@@ -220,12 +222,12 @@ TEST_F(ProbeLimits, ShowsTheFullSizeOfAFileBeyondFourGibibytes)
     ASSERT_TRUE(fixtures::makeVideo(path, 1));
     ASSERT_TRUE(samples::extendTo(path, 5368709120));
 
-    const std::optional<MediaRowTexts> row = probeMedia(path, inspector);
+    const std::optional<MediaFacts> file = probeMedia(path, inspector);
 
-    ASSERT_TRUE(row.has_value());
-    EXPECT_EQ((*row)[1], QStringLiteral("5368709120"));
-    EXPECT_EQ((*row)[2], QStringLiteral("Yes"));
-    EXPECT_EQ((*row)[4], QStringLiteral("00:00:01"));
+    ASSERT_TRUE(file.has_value());
+    EXPECT_EQ(file->sizeBytes, 5368709120);
+    EXPECT_TRUE(file->hasVideo);
+    EXPECT_EQ(durationText(file->durationSeconds), QStringLiteral("00:00:01"));
 }
 
 TEST_F(ProbeLimits, GivesUpWhenTheTimeLimitPasses)

@@ -4,6 +4,7 @@
 #include "support/EventLoop.h"
 #include "support/MainWindowHarness.h"
 #include "support/MediaFixtures.h"
+#include "support/MediaListRows.h"
 #include "support/QtPrinters.h"
 #include "support/WaitUntil.h"
 
@@ -50,12 +51,7 @@ protected:
     static void TearDownTestSuite() { media.reset(); }
 
     // Lists the files in the grid, one row each from row 1 on.
-    void list(const QStringList& files)
-    {
-        controls().sgMedia->setLastRow(static_cast<int>(files.size()));
-        for (int row = 1; row <= files.size(); ++row)
-            controls().sgMedia->setCell(MediaGrid::FileName, row, files[row - 1]);
-    }
+    void list(const QStringList& files) { listRows::listNames(*controls().sgMedia, files); }
 
     // A real double-click on the row's first cell, as the user gives it.
     void doubleClickRow(int row)

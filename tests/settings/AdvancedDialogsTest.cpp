@@ -341,7 +341,7 @@ TEST_F(StoredDialogValues, AudioValuesAreRestoredAsStoredAndWrittenBack)
     }
 }
 
-TEST_F(StoredDialogValues, AValueOfTheWrongTypeStopsTheLoadThereWithOneError)
+TEST_F(StoredDialogValues, AValueOfTheWrongTypeFallsBackAloneWithOneError)
 {
     RecordingDialogs dialogs;
     writeMainKeyMembers(
@@ -349,9 +349,9 @@ TEST_F(StoredDialogValues, AValueOfTheWrongTypeStopsTheLoadThereWithOneError)
     AdvancedVideoDialog dialog(store, dialogs);
     const CustomVideoValues values = dialog.customValues();
     EXPECT_EQ(values.frameSize.index, 3); // read before the fault
-    EXPECT_EQ(values.frameRate.index, 0); // the faulty value
-    EXPECT_EQ(values.aspect.index, 0);    // not read
-    EXPECT_EQ(values.bitrateKbps, 200);   // not read
+    EXPECT_EQ(values.frameRate.index, 0); // the faulty value keeps the default
+    EXPECT_EQ(values.aspect.index, 2);    // read after the fault all the same
+    EXPECT_EQ(values.bitrateKbps, 500);
     ASSERT_EQ(dialogs.messages.size(), 1);
     EXPECT_EQ(dialogs.messages[0].kind, "error");
     EXPECT_TRUE(dialogs.messages[0].text.contains("'FrameRate'"));

@@ -20,20 +20,20 @@ using SettingsStoreTest = SettingsFileFixture;
 
 const QString mainKey = SettingsKeys::mainKey;
 
-// Runs `action` and returns the name carried by the SettingsError it raises; fails the
-// test when it raises nothing.
-template <typename Action> QString nameInError(Action action)
+// Runs `action` on the key and returns the name of the one problem it noted; fails the test
+// when it noted none, or more than one.
+template <typename Action> QString nameInProblem(const SettingsKey& key, Action action)
 {
-    try {
-        action();
-    } catch (const SettingsError& error) {
-        EXPECT_TRUE(
-            error.text().contains(QLatin1Char('\'') + error.valueName() + QLatin1Char('\'')))
-            << error.text().toStdString();
-        return error.valueName();
+    const qsizetype before = key.problems().size();
+    action();
+    if (key.problems().size() != before + 1) {
+        ADD_FAILURE() << "noted " << key.problems().size() - before << " problems, not one";
+        return {};
     }
-    ADD_FAILURE() << "no SettingsError raised";
-    return {};
+    const SettingsProblem& problem = key.problems().last();
+    EXPECT_TRUE(problem.text.contains(QLatin1Char('\'') + problem.valueName + QLatin1Char('\'')))
+        << problem.text.toStdString();
+    return problem.valueName;
 }
 
 TEST_F(SettingsStoreTest, ValuesComeBackWithTheirTypesAfterReopening)
@@ -61,8 +61,8 @@ TEST_F(SettingsStoreTest, ValuesComeBackWithTheirTypesAfterReopening)
         EXPECT_EQ(key->readString(name), text) << name.toStdString();
     for (const auto& [name, number] : integers)
         EXPECT_EQ(key->readInteger(name), number) << name.toStdString();
-    EXPECT_TRUE(key->readBool("On"));
-    EXPECT_FALSE(key->readBool("Off"));
+    EXPECT_EQ(key->readBool("On"), true);
+    EXPECT_EQ(key->readBool("Off"), false);
 
     // In the file: nested keys, strings as JSON strings, booleans as the integers 1 and 0.
     const QJsonObject inFile = keyInFile(SettingsKeys::customVideoKey);
@@ -79,7 +79,7 @@ struct StoredValueCase {
     bool isInteger;
 };
 
-TEST_F(SettingsStoreTest, ReadingAsTheOtherTypeRaisesAnErrorNamingTheValue)
+TEST_F(SettingsStoreTest, ReadingAsTheOtherTypeGivesNothingAndNotesAProblemNamingTheValue)
 {
     const StoredValueCase cases[] = {
         {R"("text")", true, false},
@@ -104,13 +104,17 @@ TEST_F(SettingsStoreTest, ReadingAsTheOtherTypeRaisesAnErrorNamingTheValue)
         ASSERT_TRUE(key);
         EXPECT_TRUE(key->valueExists("FrameSize"));
         if (c.isString)
-            EXPECT_NO_THROW(key->readString("FrameSize"));
+            EXPECT_TRUE(key->readString("FrameSize").has_value());
         else
-            EXPECT_EQ(nameInError([&] { key->readString("FrameSize"); }), "FrameSize");
+            EXPECT_EQ(nameInProblem(*key, [&] { EXPECT_FALSE(key->readString("FrameSize")); }),
+                "FrameSize");
         if (c.isInteger)
-            EXPECT_NO_THROW(key->readInteger("FrameSize"));
+            EXPECT_TRUE(key->readInteger("FrameSize").has_value());
         else
-            EXPECT_EQ(nameInError([&] { key->readBool("FrameSize"); }), "FrameSize");
+            EXPECT_EQ(nameInProblem(*key, [&] { EXPECT_FALSE(key->readBool("FrameSize")); }),
+                "FrameSize");
+        if (c.isString || c.isInteger)
+            EXPECT_EQ(key->problems().size(), 1) << "a value of the one type reads as it";
         EXPECT_TRUE(store.takeStorageProblem().isEmpty());
     }
 }
@@ -131,8 +135,10 @@ TEST_F(SettingsStoreTest, MissingValuesAndSubkeysAreNotValues)
     ASSERT_TRUE(key);
     EXPECT_FALSE(key->valueExists("CustomVideo"));
     EXPECT_FALSE(key->valueExists("TargetDir"));
-    EXPECT_EQ(nameInError([&] { key->readInteger("TargetDir"); }), "TargetDir");
-    EXPECT_EQ(nameInError([&] { key->readString("CustomVideo"); }), "CustomVideo");
+    // Missing is no problem: the reader keeps its default.
+    EXPECT_EQ(key->readInteger("TargetDir"), std::nullopt);
+    EXPECT_EQ(key->readString("CustomVideo"), std::nullopt);
+    EXPECT_TRUE(key->problems().isEmpty());
 }
 
 TEST_F(SettingsStoreTest, OpeningForALoadWritesNothing)
@@ -233,7 +239,7 @@ TEST_F(SettingsStoreTest, ADamagedFileThatCannotBeSetAsideIsNeverOverwritten)
     auto key = store.openKey(mainKey, KeyAccess::ReadWrite);
     ASSERT_TRUE(key);
     EXPECT_TRUE(store.takeStorageProblem().contains("could not be set aside"));
-    EXPECT_EQ(nameInError([&] { key->writeString("TargetDir", "/x"); }), "TargetDir");
+    EXPECT_EQ(nameInProblem(*key, [&] { key->writeString("TargetDir", "/x"); }), "TargetDir");
     EXPECT_EQ(readBytes(path), damaged);
 
     // Still damaged on the next opening, but reported only once per run.
@@ -271,9 +277,28 @@ TEST_F(SettingsStoreTest, RefusedWritesRaiseAnErrorNamingTheValueAndKeepTheFile)
         writeFile(before);
         auto key = store.openKey(mainKey, c.access);
         ASSERT_TRUE(key);
-        EXPECT_EQ(nameInError([&] { key->writeString(c.name, c.text); }), c.name);
+        EXPECT_EQ(nameInProblem(*key, [&] { key->writeString(c.name, c.text); }), c.name);
         EXPECT_EQ(readBytes(path), before);
     }
+}
+
+TEST_F(SettingsStoreTest, ASaveStopsAtTheRefusedValueAndKeepsWhatCameBefore)
+{
+    writeMainKeyMembers(R"("CustomVideo": {"FrameSize": 3})");
+    auto key = store.openKey(mainKey, KeyAccess::ReadWrite);
+    ASSERT_TRUE(key);
+
+    key->writeString("TargetDir", "/new");
+    key->writeString("CustomVideo", "/x"); // a subkey has the name
+    key->writeInteger("OutputAudio", 1);
+
+    ASSERT_EQ(key->problems().size(), 1);
+    EXPECT_EQ(key->problems()[0].valueName, "CustomVideo");
+    const QJsonObject inFile = keyInFile(mainKey);
+    EXPECT_EQ(inFile.value("TargetDir").toString(), "/new");
+    EXPECT_TRUE(inFile.value("CustomVideo").isObject());
+    EXPECT_FALSE(inFile.contains("OutputAudio"))
+        << "the writes after the refused one are not tried";
 }
 
 TEST_F(SettingsStoreTest, AFolderThatCannotBeCreatedRefusesTheWrite)
@@ -286,7 +311,7 @@ TEST_F(SettingsStoreTest, AFolderThatCannotBeCreatedRefusesTheWrite)
 
     auto key = store.openKey(mainKey, KeyAccess::ReadWrite);
     ASSERT_TRUE(key);
-    EXPECT_EQ(nameInError([&] { key->writeInteger("OutputAudio", 1); }), "OutputAudio");
+    EXPECT_EQ(nameInProblem(*key, [&] { key->writeInteger("OutputAudio", 1); }), "OutputAudio");
     EXPECT_TRUE(QFileInfo(folderPath).isFile());
 }
 
@@ -323,12 +348,11 @@ TEST_F(SettingsStoreTest, AReadOnlyFolderRefusesTheWrite)
         auto key = store.openKey(mainKey, KeyAccess::ReadWrite);
         if (!key)
             return int(NotOpened);
-        try {
-            key->writeInteger("OutputAudio", 1);
-        } catch (const SettingsError& error) {
-            return int(error.valueName() == "OutputAudio" ? RefusedNamingTheValue : OtherError);
-        }
-        return int(Written);
+        key->writeInteger("OutputAudio", 1);
+        if (key->problems().isEmpty())
+            return int(Written);
+        return int(
+            key->problems().last().valueName == "OutputAudio" ? RefusedNamingTheValue : OtherError);
     });
     QFile::setPermissions(settingsFolder, readAndEnter | QFile::WriteOwner);
 
@@ -373,8 +397,8 @@ TEST_F(SettingsStoreTest, AWriteThatFailsHalfwayLeavesTheOldFileWhole)
     {
         // The disk "fills up" after 4 KiB of the new file.
         FileSizeLimit limit(4096);
-        EXPECT_EQ(
-            nameInError([&] { key->writeString("TargetDir", QString(100000, 'y')); }), "TargetDir");
+        EXPECT_EQ(nameInProblem(*key, [&] { key->writeString("TargetDir", QString(100000, 'y')); }),
+            "TargetDir");
     }
     EXPECT_EQ(readBytes(path), before);
     QDirIterator leftovers(QFileInfo(path).absolutePath(), QDir::Files | QDir::Hidden);

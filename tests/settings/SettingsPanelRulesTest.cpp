@@ -12,6 +12,8 @@
 #include <QMap>
 #include <QStyle>
 
+#include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -118,36 +120,64 @@ TEST(PresetComboBox, AnnouncesEveryOpeningBeforeTheListShows)
     EXPECT_EQ(listVisibleAtAnnouncement, (QList<bool>{false, false}));
 }
 
-TEST(DefaultTargetFolder, TakesVideosThenDocumentsThenNothing)
+// The lookup names folders that may or may not exist (Qt names ~/Videos also where there is
+// none); the first one that exists is taken, else the home folder.
+TEST(DefaultTargetFolder, TakesVideosThenDocumentsThenHome)
 {
+    QTemporaryDir folders;
+    const QString videos = folders.filePath("Videos");
+    const QString documents = folders.filePath("Documents");
+    const QString missing = folders.filePath("Missing");
+    QDir().mkpath(videos);
+    QDir().mkpath(documents);
     using Folders = QMap<QStandardPaths::StandardLocation, QString>;
     const struct {
+        const char* what;
         Folders folders;
-        std::optional<QString> expected;
+        QString expected;
     } cases[] = {
-        {{{QStandardPaths::MoviesLocation, "/home/ann/Videos"},
-             {QStandardPaths::DocumentsLocation, "/home/ann/Documents"}},
-            "/home/ann/Videos"},
-        {{{QStandardPaths::DocumentsLocation, "/home/ann/Documents"}}, "/home/ann/Documents"},
-        {{{QStandardPaths::DesktopLocation, "/home/ann/Desktop"}}, std::nullopt},
+        {"both",
+            {{QStandardPaths::MoviesLocation, videos},
+                {QStandardPaths::DocumentsLocation, documents}},
+            videos},
+        {"no videos folder named", {{QStandardPaths::DocumentsLocation, documents}}, documents},
+        {"videos folder missing",
+            {{QStandardPaths::MoviesLocation, missing},
+                {QStandardPaths::DocumentsLocation, documents}},
+            documents},
+        {"neither exists",
+            {{QStandardPaths::MoviesLocation, missing},
+                {QStandardPaths::DocumentsLocation, missing}},
+            QDir::homePath()},
+        {"none named", {{QStandardPaths::DesktopLocation, videos}}, QDir::homePath()},
     };
     for (const auto& c : cases) {
         const auto lookup
             = [&](QStandardPaths::StandardLocation location) { return c.folders.value(location); };
-        EXPECT_EQ(defaultTargetFolder(lookup), c.expected);
+        EXPECT_EQ(defaultTargetFolder(lookup), c.expected) << c.what;
+        EXPECT_FALSE(defaultTargetFolder(lookup).contains(u'\\')) << c.what;
     }
 }
 
-TEST(DefaultTargetFolder, IsTheUsersVideoFolderFromTheirFolderSettings)
+// user-dirs.dirs in the test's private configuration folder names the folders, as the
+// desktop's folder settings do.
+TEST(DefaultTargetFolder, FollowsTheUsersFolderSettings)
 {
-    // user-dirs.dirs in the test's private configuration folder names the video folder.
     const QString configHome = qEnvironmentVariable("XDG_CONFIG_HOME");
     ASSERT_FALSE(configHome.isEmpty());
+    QTemporaryDir folders;
+    const QString films = folders.filePath("My Films");
+    const QString papers = folders.filePath("Papers");
+    QDir().mkpath(papers);
     QFile userDirs(configHome + QStringLiteral("/user-dirs.dirs"));
     ASSERT_TRUE(userDirs.open(QIODevice::WriteOnly));
-    userDirs.write("XDG_VIDEOS_DIR=\"$HOME/My Films\"\nXDG_DOCUMENTS_DIR=\"$HOME/Papers\"\n");
+    userDirs.write("XDG_VIDEOS_DIR=\"" + films.toUtf8() + "\"\nXDG_DOCUMENTS_DIR=\""
+        + papers.toUtf8() + "\"\n");
     userDirs.close();
-    EXPECT_EQ(defaultTargetFolder(), QDir::homePath() + QStringLiteral("/My Films"));
+
+    EXPECT_EQ(defaultTargetFolder(), papers) << "the videos folder does not exist yet";
+    QDir().mkpath(films);
+    EXPECT_EQ(defaultTargetFolder(), films);
     userDirs.remove();
 }
 

@@ -44,6 +44,12 @@ bool makeAudio(const QString& path, double seconds)
         {"-f", "lavfi", "-i", "sine=frequency=440:duration=" + QString::number(seconds), path});
 }
 
+bool makeHourlyFrames(const QString& path, int hours)
+{
+    return runFfmpeg({"-f", "lavfi", "-i", "color=c=blue:size=64x48:rate=1/3600", "-t",
+        QString::number(hours * 3600), "-c:v", "mjpeg", path});
+}
+
 bool writeFile(const QString& path, const QByteArray& bytes)
 {
     QFile file(path);

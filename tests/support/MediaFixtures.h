@@ -20,6 +20,10 @@ bool makeLongVideo(const QString& path, int seconds);
 // A sine tone only.
 bool makeAudio(const QString& path, double seconds);
 
+// A long recording made of few frames: a still 64x48 picture once an hour, `hours` hours
+// long, in Matroska. Small and quick to convert however long it is.
+bool makeHourlyFrames(const QString& path, int hours);
+
 // Writes bytes to a file; true on success.
 bool writeFile(const QString& path, const QByteArray& bytes);
 

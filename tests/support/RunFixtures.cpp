@@ -34,7 +34,7 @@ QStringList listedFiles(MainWindow& window)
     const MediaGrid* list = MainWindowControls(window).sgMedia;
     QStringList files;
     for (int row = 1; row <= list->lastRow(); ++row) {
-        const QString path = list->cell(MediaGrid::FileName, row);
+        const QString path = list->file(row).path;
         if (!path.isEmpty())
             files << path;
     }

@@ -296,8 +296,7 @@ TEST_F(Keyboard, ListCommandsHaveTheirKeys)
         const int row = enter == Qt::Key_Return ? 1 : 2;
         controls().sgMedia->selectListRow(row);
         QTest::keyClick(controls().sgMedia, enter);
-        EXPECT_EQ(
-            controls().preview->fileName(), controls().sgMedia->cell(MediaGrid::FileName, row));
+        EXPECT_EQ(controls().preview->fileName(), controls().sgMedia->file(row).path);
         ASSERT_TRUE(waitUntil([&] { return controls().sbPlay->isEnabled(); }))
             << "the preview did not open";
     }

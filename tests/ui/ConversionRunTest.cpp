@@ -1,5 +1,6 @@
 #include "support/EventLoop.h"
 #include "support/MediaFixtures.h"
+#include "support/MediaListRows.h"
 #include "support/RunFixtures.h"
 
 #include "platform/InterruptSignals.h"
@@ -19,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 
 namespace {
@@ -171,6 +173,34 @@ TEST_F(ConversionRun, StopEndsTheCurrentFileAndTheRunGoesOn)
     EXPECT_EQ(runs::streamKinds(targets.filePath("third.avi")), QStringList({"video", "audio"}));
     EXPECT_TRUE(runs::logText(targets.filePath("PelloraMediaConverter.log")).contains("signal 15"))
         << "the encoder was asked to end, and ended";
+    expectIdleWithBarsReset();
+}
+
+// A recording of a day and more: its length travels as seconds, so the bars follow the
+// encoder's reports as for any other file.
+TEST_F(ConversionRun, AFileOfTwentyFiveHoursMovesTheBars)
+{
+    const QString recording = sources.filePath("day and an hour.mkv");
+    ASSERT_TRUE(fixtures::makeHourlyFrames(recording, 25));
+    runs::addFiles(harness, {recording});
+    ASSERT_EQ(listRows::cellText(*controls().sgMedia, MediaGrid::Duration, 1), "25:00:00");
+    controls().edTarget->setText(targets.path());
+    QList<int> currentBar;
+    QList<int> overallBar;
+    QObject::connect(
+        controls().prgCur, &QProgressBar::valueChanged, [&](int value) { currentBar << value; });
+    QObject::connect(
+        controls().prgFul, &QProgressBar::valueChanged, [&](int value) { overallBar << value; });
+
+    start();
+
+    expectReport("Congratulations!!!", successText, MessageIcon::Information);
+    EXPECT_EQ(runs::streamKinds(targets.filePath("day and an hour.avi")), QStringList{"video"});
+    ASSERT_FALSE(currentBar.isEmpty()) << "the bars never moved";
+    // The encoder's first report is an hour in: 4 % of the file and of the run.
+    EXPECT_GT(*std::max_element(currentBar.cbegin(), currentBar.cend()), 0);
+    ASSERT_FALSE(overallBar.isEmpty());
+    EXPECT_GT(*std::max_element(overallBar.cbegin(), overallBar.cend()), 0);
     expectIdleWithBarsReset();
 }
 

@@ -2,6 +2,7 @@
 #include "support/EventLoop.h"
 #include "support/MainWindowHarness.h"
 #include "support/MediaFixtures.h"
+#include "support/MediaListRows.h"
 #include "support/RunFixtures.h"
 #include "support/WaitUntil.h"
 
@@ -141,13 +142,11 @@ TEST_P(StartRule, FollowsTheListAsItChanges)
     MainWindowHarness harness;
     MainWindowControls w(harness.window());
     const StartRuleCase& rule = GetParam();
-    w.sgMedia->setCell(MediaGrid::FileName, 1, "/media/first.avi");
+    listRows::listNames(*w.sgMedia, {"/media/first.avi"});
     ASSERT_TRUE(w.btnStart->isEnabled());
     w.sgMedia->clearList();
     ASSERT_FALSE(w.btnStart->isEnabled());
-    w.sgMedia->setLastRow(int(rule.fileNames.size()));
-    for (int row = 1; row <= rule.fileNames.size(); ++row)
-        w.sgMedia->setCell(MediaGrid::FileName, row, rule.fileNames[row - 1]);
+    listRows::listNames(*w.sgMedia, rule.fileNames);
     EXPECT_EQ(w.btnStart->isEnabled(), rule.startEnabled);
 }
 
@@ -181,7 +180,7 @@ TEST(MainWindow, DuringARunOnlyStopAndPauseTakeInput)
         EXPECT_FALSE(group->isEnabled()) << group->objectName().toStdString();
     EXPECT_FALSE(w.btnAdd->isEnabled());
     EXPECT_FALSE(w.cbFormat->isEnabled());
-    w.sgMedia->setCell(MediaGrid::FileName, 1, "/media/changed.avi");
+    listRows::listNames(*w.sgMedia, {"/media/changed.avi"});
     EXPECT_FALSE(w.btnStart->isEnabled()) << "changes of the list during a run do not enable Start";
 
     w.btnStop->click();

@@ -102,18 +102,26 @@ protected:
 };
 
 // The user's folder settings name a video folder while the object lives.
+// The user's videos folder, named in user-dirs.dirs and made in a temporary folder, for the
+// lifetime of the object.
 class UserVideoFolder {
 public:
-    explicit UserVideoFolder(const QString& relativeToHome)
-        : file_(qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/user-dirs.dirs"))
+    explicit UserVideoFolder(const QString& name)
+        : path_(folder_.filePath(name))
+        , file_(qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/user-dirs.dirs"))
     {
+        QDir().mkpath(path_);
         file_.open(QIODevice::WriteOnly);
-        file_.write("XDG_VIDEOS_DIR=\"$HOME/" + relativeToHome.toUtf8() + "\"\n");
+        file_.write("XDG_VIDEOS_DIR=\"" + path_.toUtf8() + "\"\n");
         file_.close();
     }
     ~UserVideoFolder() { file_.remove(); }
 
+    const QString& path() const { return path_; }
+
 private:
+    QTemporaryDir folder_;
+    QString path_;
     QFile file_;
 };
 
@@ -121,8 +129,7 @@ TEST(SettingsStoreInWindow, FirstStartShowsTheVideoFolderAndWritesAllValuesOnlyA
 {
     const UserVideoFolder videos(QStringLiteral("Pellora Films"));
     MainWindowHarness harness(catalogue());
-    EXPECT_EQ(
-        harness.controls().edTarget->text(), QDir::homePath() + QStringLiteral("/Pellora Films"));
+    EXPECT_EQ(harness.controls().edTarget->text(), videos.path());
     EXPECT_FALSE(QFile::exists(harness.settingsFile())) << "a start writes nothing";
 
     harness.restart();
@@ -149,9 +156,14 @@ TEST(SettingsStoreInWindow, FirstStartShowsTheVideoFolderAndWritesAllValuesOnlyA
         }
     }
     const QJsonObject mainKey = objectAt(harness.settingsFile(), mainKeyPath);
-    EXPECT_EQ(mainKey.value("TargetDir"), QJsonValue(QDir::homePath() + "/Pellora Films"));
+    EXPECT_EQ(mainKey.value("TargetDir"), QJsonValue(videos.path()));
     EXPECT_TRUE(mainKey.value("WindowGeometry").isString());
-    EXPECT_EQ(mainKey.size(), 15) << "thirteen values and the two dialog keys";
+    const QList<std::pair<QString, QString>> names
+        = {{"OutputFormatName", "Zero"}, {"OutputExtensionName", "z0"}, {"VideoCodecName", "V0"},
+            {"AudioCodecName", "A0"}, {"VideoQualityName", "Q1"}, {"AudioQualityName", "AQ1"}};
+    for (const auto& [name, expected] : names)
+        EXPECT_EQ(mainKey.value(name), QJsonValue(expected)) << name.toStdString();
+    EXPECT_EQ(mainKey.size(), 21) << "nineteen values and the two dialog keys";
     EXPECT_TRUE(harness.dialogs.messages.isEmpty());
 }
 
@@ -327,27 +339,25 @@ TEST_F(SettingsStoreInWindowFile, AStoredEmptyTargetFolderStaysEmpty)
     EXPECT_EQ(controls().edTarget->text(), "");
 }
 
-TEST_F(SettingsStoreInWindowFile, AValueOfTheWrongTypeStopsTheLoadThereWithOneError)
+TEST_F(SettingsStoreInWindowFile, AValueOfTheWrongTypeFallsBackAloneWithOneError)
 {
     start(mainKeyFile(R"("TargetDir": "/srv/out", "OutputVideo": 0, "OutputAudio": 1,
-        "CopyVideo": 1, "CopyAudio": 1, "OutputFormatIndex": "2", "VideoCodecIndex": 1,
+        "CopyVideo": "1", "CopyAudio": 1, "OutputFormatIndex": 2, "VideoCodecIndex": 1,
         "AudioCodecIndex": 1, "VideoQualityIndex": 1, "AudioQualityIndex": 2)"));
     ASSERT_EQ(messages().size(), 1);
     EXPECT_EQ(messages()[0].kind, "error");
-    EXPECT_TRUE(messages()[0].text.contains("OutputFormatIndex"))
-        << messages()[0].text.toStdString();
+    EXPECT_TRUE(messages()[0].text.contains("CopyVideo")) << messages()[0].text.toStdString();
 
     MainWindowControls w(window());
     EXPECT_EQ(w.edTarget->text(), "/srv/out");
-    EXPECT_FALSE(w.cbVideo->isChecked());
-    EXPECT_TRUE(w.cbAudio->isChecked());
-    EXPECT_TRUE(w.cbVideoCopy->isChecked());
+    EXPECT_FALSE(w.cbVideoCopy->isChecked()) << "the faulty mark keeps its default";
+    // Everything after it is restored.
     EXPECT_TRUE(w.cbAudioCopy->isChecked());
-    // The combo boxes as the catalogue load left them.
-    for (const QComboBox* combo :
-        {w.cbFormat, w.cbVideoCodec, w.cbVideoQuality, w.cbAudioCodec, w.cbAudioQuality})
-        EXPECT_EQ(combo->currentIndex(), 0) << combo->objectName().toStdString();
-    EXPECT_EQ(entries(w.cbVideoQuality), QStringList({"Q1", "Q2"}));
+    EXPECT_EQ(w.cbFormat->currentText(), "Two");
+    EXPECT_EQ(w.cbVideoCodec->currentText(), "VB");
+    EXPECT_EQ(w.cbVideoQuality->currentText(), "VB2");
+    EXPECT_EQ(w.cbAudioCodec->currentText(), "AB");
+    EXPECT_EQ(w.cbAudioQuality->currentText(), "AB3");
 }
 
 TEST_F(SettingsStoreInWindowFile, AFileThatIsNotJsonIsSetAsideReportedOnceAndDefaultsApply)
