@@ -46,10 +46,10 @@ StoredChoices readStoredChoices(SettingsStore& store, QStringList& problems)
     StoredChoices choices;
     readKey(store, mainKey, problems, [&](SettingsKey& key) {
         choices.targetDir = key.readString(targetDir);
-        const std::pair<const QString&, BoolField> marks[] = {
-            {outputVideo, &StoredChoices::outputVideo}, {outputAudio, &StoredChoices::outputAudio},
-            {copyVideo, &StoredChoices::copyVideo}, {copyAudio, &StoredChoices::copyAudio},
-            {keepStreams, &StoredChoices::keepStreams}};
+        const std::pair<const QString&, BoolField> marks[]
+            = {{outputVideo, &StoredChoices::outputVideo},
+                {outputAudio, &StoredChoices::outputAudio}, {copyVideo, &StoredChoices::copyVideo},
+                {copyAudio, &StoredChoices::copyAudio}, {keepStreams, &StoredChoices::keepStreams}};
         for (const auto& [name, field] : marks)
             choices.*field = key.readBool(name);
         const std::tuple<const QString&, const QString&, EntryField> entries[]

@@ -164,12 +164,12 @@ void FolderWatch::takeSettled(const QString& path, const FileStamp& stamp)
         return;
     }
     queue_.removeIf([&path](const Ready& ready) { return ready.source == path; });
-    const std::optional<MediaRowTexts> row = probeMedia(path, prober_);
-    if (!row) {
+    const std::optional<MediaFacts> facts = probeMedia(path, prober_);
+    if (!facts) {
         emit skipped(path, SkipReason::NotMedia);
         return;
     }
-    queue_.append({path, stamp, durationToSeconds((*row)[4]).value_or(0)});
+    queue_.append({path, stamp, facts->durationSeconds});
     startMore();
 }
 

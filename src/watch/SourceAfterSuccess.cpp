@@ -38,12 +38,11 @@ std::optional<QString> untrustedOutputReason(
     const QFileInfo output(target);
     if (!output.isFile() || output.size() == 0)
         return QStringLiteral("The converted file is missing or empty.");
-    const std::optional<MediaRowTexts> row = probeMedia(target, prober);
-    if (!row)
+    const std::optional<MediaFacts> facts = probeMedia(target, prober);
+    if (!facts)
         return QStringLiteral("The converted file is not media.");
-    const double outputSeconds = durationToSeconds((*row)[4]).value_or(0);
-    // The list's length is in whole seconds.
-    if (sourceSeconds > 0 && outputSeconds + 1 < sourceSeconds - lengthMargin(sourceSeconds))
+    const double outputSeconds = facts->durationSeconds;
+    if (sourceSeconds > 0 && outputSeconds < sourceSeconds - lengthMargin(sourceSeconds))
         return QStringLiteral("The converted file is shorter than its source (%1 s of %2 s).")
             .arg(outputSeconds)
             .arg(sourceSeconds);

@@ -53,8 +53,8 @@ protected:
     // The length of a converted file as the list shows it.
     static QString lengthOf(const QString& file)
     {
-        const std::optional<MediaRowTexts> row = probeMedia(file, LibavMediaProber());
-        return row ? (*row)[4] : QStringLiteral("not media");
+        const std::optional<MediaFacts> facts = probeMedia(file, LibavMediaProber());
+        return facts ? durationText(facts->durationSeconds) : QStringLiteral("not media");
     }
 
     // The names in out/, hidden ones included, without the log. The run's private folder is
