@@ -1,5 +1,6 @@
 #include "cli/ConvertOptions.h"
 
+#include "cli/CliText.h"
 #include "cli/UsageError.h"
 
 #include <QCommandLineParser>
@@ -30,45 +31,55 @@ QList<ValueOption> valueOptions()
     using R = ConvertRequest;
     return {
         {&R::format,
-            valueOption({"f", "format"}, "Output format (see --list-presets).", nameOrPosition)},
+            valueOption({"f", "format"}, CliText::tr("Output format (see --list-presets)."),
+                nameOrPosition)},
         {&R::extension,
-            valueOption({"e", "ext"}, "Extension of the converted files.", nameOrPosition)},
+            valueOption(
+                {"e", "ext"}, CliText::tr("Extension of the converted files."), nameOrPosition)},
         {&R::videoCodec,
-            valueOption({"video-codec"}, "Video codec of the format.", nameOrPosition)},
+            valueOption(
+                {"video-codec"}, CliText::tr("Video codec of the format."), nameOrPosition)},
         {&R::videoQuality,
-            valueOption(
-                {"video-quality"}, "Video quality of the codec, or Custom.", nameOrPosition)},
+            valueOption({"video-quality"}, CliText::tr("Video quality of the codec, or Custom."),
+                nameOrPosition)},
         {&R::audioCodec,
-            valueOption({"audio-codec"}, "Audio codec of the format.", nameOrPosition)},
+            valueOption(
+                {"audio-codec"}, CliText::tr("Audio codec of the format."), nameOrPosition)},
         {&R::audioQuality,
-            valueOption(
-                {"audio-quality"}, "Audio quality of the codec, or Custom.", nameOrPosition)},
+            valueOption({"audio-quality"}, CliText::tr("Audio quality of the codec, or Custom."),
+                nameOrPosition)},
         {&R::videoBitrate,
-            valueOption({"video-bitrate"}, "Custom video bit rate, 10 to 30000 kbit/s.", "kbps")},
+            valueOption({"video-bitrate"},
+                CliText::tr("Custom video bit rate, 10 to 30000 kbit/s."), "kbps")},
         {&R::frameRate,
-            valueOption(
-                {"frame-rate"}, "Custom frame rate: Default, 15, 24, 25, 30.", nameOrPosition)},
+            valueOption({"frame-rate"}, CliText::tr("Custom frame rate: Default, 15, 24, 25, 30."),
+                nameOrPosition)},
         {&R::frameSize,
-            valueOption({"frame-size"}, "Custom frame size: Original, 640x480, 1280x720, ...",
+            valueOption({"frame-size"},
+                CliText::tr("Custom frame size: Original, 640x480, 1280x720, ..."),
                 nameOrPosition)},
         {&R::aspect,
-            valueOption({"aspect"}, "Custom aspect ratio: Original, 4:3, 16:9.", nameOrPosition)},
+            valueOption({"aspect"}, CliText::tr("Custom aspect ratio: Original, 4:3, 16:9."),
+                nameOrPosition)},
         {&R::audioBitrate,
-            valueOption({"audio-bitrate"}, "Custom audio bit rate, 32 to 320 kbit/s.", "kbps")},
+            valueOption({"audio-bitrate"}, CliText::tr("Custom audio bit rate, 32 to 320 kbit/s."),
+                "kbps")},
         {&R::sampleRate,
-            valueOption(
-                {"sample-rate"}, "Custom sample rate: Original, 8000 ... 96000.", nameOrPosition)},
+            valueOption({"sample-rate"},
+                CliText::tr("Custom sample rate: Original, 8000 ... 96000."), nameOrPosition)},
         {&R::channels,
-            valueOption(
-                {"channels"}, "Custom channel count: Original, 1, 2, 4, 6.", nameOrPosition)},
+            valueOption({"channels"}, CliText::tr("Custom channel count: Original, 1, 2, 4, 6."),
+                nameOrPosition)},
         {&R::targetDir,
-            valueOption(
-                {"t", "target"}, "Folder for the converted files (default: the window's).", "dir")},
+            valueOption({"t", "target"},
+                CliText::tr("Folder for the converted files (default: the window's)."), "dir")},
         {&R::jobs,
-            valueOption({"j", "jobs"}, "Files converted at once (default: number of cores).", "n")},
+            valueOption({"j", "jobs"},
+                CliText::tr("Files converted at once (default: number of cores)."), "n")},
         {&R::catalogue,
             valueOption({"catalogue"},
-                "Preset catalogue (default: presets.xml beside the program).", "file")},
+                CliText::tr("Preset catalogue (default: presets.xml beside the program)."),
+                "file")},
     };
 }
 
@@ -77,21 +88,25 @@ QList<SwitchOption> switchOptions()
     using R = ConvertRequest;
     return {
         {&R::recursive,
-            QCommandLineOption({"r", "recursive"}, "Descend into the folders' subfolders.")},
-        {&R::noVideo, QCommandLineOption("no-video", "Leave the video out.")},
-        {&R::noAudio, QCommandLineOption("no-audio", "Leave the audio out.")},
-        {&R::copyVideo, QCommandLineOption("copy-video", "Copy the video as it is.")},
-        {&R::copyAudio, QCommandLineOption("copy-audio", "Copy the audio as it is.")},
-        {&R::listPresets,
-            QCommandLineOption("list-presets", "Print the formats, codecs and qualities.")},
-        {&R::printCommands,
             QCommandLineOption(
-                "print-commands", "Convert nothing; print one shell command per file.")},
+                {"r", "recursive"}, CliText::tr("Descend into the folders' subfolders."))},
+        {&R::noVideo, QCommandLineOption("no-video", CliText::tr("Leave the video out."))},
+        {&R::noAudio, QCommandLineOption("no-audio", CliText::tr("Leave the audio out."))},
+        {&R::copyVideo, QCommandLineOption("copy-video", CliText::tr("Copy the video as it is."))},
+        {&R::copyAudio, QCommandLineOption("copy-audio", CliText::tr("Copy the audio as it is."))},
+        {&R::listPresets,
+            QCommandLineOption(
+                "list-presets", CliText::tr("Print the formats, codecs and qualities."))},
+        {&R::printCommands,
+            QCommandLineOption("print-commands",
+                CliText::tr("Convert nothing; print one shell command per file."))},
         {&R::nulSeparated,
-            QCommandLineOption("0", "With --print-commands: end each command with NUL.")},
+            QCommandLineOption(
+                "0", CliText::tr("With --print-commands: end each command with NUL."))},
         {&R::json,
-            QCommandLineOption("json", "Write progress events as JSON Lines on standard output.")},
-        {&R::quiet, QCommandLineOption({"q", "quiet"}, "Print only failures.")},
+            QCommandLineOption(
+                "json", CliText::tr("Write progress events as JSON Lines on standard output."))},
+        {&R::quiet, QCommandLineOption({"q", "quiet"}, CliText::tr("Print only failures."))},
     };
 }
 
@@ -100,14 +115,14 @@ QList<SwitchOption> switchOptions()
 ConvertRequest parseConvertOptions(const QStringList& arguments)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral(
+    parser.setApplicationDescription(CliText::tr(
         "Converts media files with the presets of Pellora Media Converter. Options not given "
         "are taken from the window's last settings. Exit status: 0 all converted, 1 some "
         "failed, 2 usage error, 130 interrupted."));
     parser.addHelpOption();
     parser.addVersionOption();
-    parser.addPositionalArgument(QStringLiteral("inputs"),
-        QStringLiteral("Media files and folders."), QStringLiteral("inputs..."));
+    parser.addPositionalArgument(QStringLiteral("inputs"), CliText::tr("Media files and folders."),
+        CliText::tr("inputs..."));
     const QList<ValueOption> values = valueOptions();
     const QList<SwitchOption> switches = switchOptions();
     for (const ValueOption& value : values)
@@ -131,8 +146,8 @@ ConvertRequest parseConvertOptions(const QStringList& arguments)
         request.*flag.field = parser.isSet(flag.option);
     request.inputs = parser.positionalArguments();
     if (request.nulSeparated && !request.printCommands)
-        throw UsageError{QStringLiteral("-0 goes with --print-commands.")};
+        throw UsageError{CliText::tr("-0 goes with --print-commands.")};
     if (request.inputs.isEmpty() && !request.listPresets)
-        throw UsageError{QStringLiteral("No input files or folders were given (see --help).")};
+        throw UsageError{CliText::tr("No input files or folders were given (see --help).")};
     return request;
 }

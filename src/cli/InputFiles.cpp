@@ -1,5 +1,6 @@
 #include "cli/InputFiles.h"
 
+#include "cli/CliText.h"
 #include "cli/TextOut.h"
 #include "engine/ProgressParser.h"
 #include "media/ListRefusals.h"
@@ -65,14 +66,14 @@ private:
         const auto identity = qMakePair(quint64(status.st_dev), quint64(status.st_ino));
         if (folders_.contains(identity)) {
             report(path,
-                QStringLiteral(
+                CliText::tr(
                     "Folder reached again through a symbolic link (a loop), not walked again."));
             return;
         }
         folders_.insert(identity);
         const QDir folder(path);
         if (!folder.isReadable()) {
-            refuse(path, QStringLiteral("Permission denied."), named);
+            refuse(path, CliText::tr("Permission denied."), named);
             return;
         }
         const QStringList names
@@ -85,16 +86,16 @@ private:
     {
         const QString canonical = canonicalPath(path);
         if (taken_.contains(canonical)) {
-            report(path, asLine(alreadyListedText));
+            report(path, asLine(alreadyListedText()));
             return;
         }
         if (!QFileInfo(path).isReadable()) {
-            refuse(path, QStringLiteral("Permission denied."), named);
+            refuse(path, CliText::tr("Permission denied."), named);
             return;
         }
         const std::optional<MediaRowTexts> row = probeMedia(path, prober_);
         if (!row) {
-            refuse(path, asLine(notRecognisedText), named);
+            refuse(path, asLine(notRecognisedText()), named);
             return;
         }
         taken_.insert(canonical);

@@ -1,5 +1,6 @@
 #include "platform/JsonSettingsKey.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QJsonDocument>
@@ -12,12 +13,15 @@ namespace {
 
 SettingsError invalidType(const QString& name)
 {
-    return SettingsError(name, QStringLiteral("Invalid data type for '%1'").arg(name));
+    return SettingsError(
+        name, QCoreApplication::translate("SettingsStore", "Invalid data type for '%1'").arg(name));
 }
 
 SettingsError refusedWrite(const QString& name, const QString& reason)
 {
-    return SettingsError(name, QStringLiteral("Failed to set data for '%1': %2").arg(name, reason));
+    return SettingsError(name,
+        QCoreApplication::translate("SettingsStore", "Failed to set data for '%1': %2")
+            .arg(name, reason));
 }
 
 // The tree with `value` stored as member `name` of the key at `path` (keys created as
@@ -63,7 +67,8 @@ bool JsonSettingsKey::valueExists(const QString& name) const
 QJsonValue JsonSettingsKey::existingValue(const QString& name) const
 {
     if (!valueExists(name))
-        throw SettingsError(name, QStringLiteral("Value '%1' does not exist").arg(name));
+        throw SettingsError(name,
+            QCoreApplication::translate("SettingsStore", "Value '%1' does not exist").arg(name));
     return keyObject().value(name);
 }
 
@@ -101,13 +106,15 @@ void JsonSettingsKey::writeInteger(const QString& name, int value)
 void JsonSettingsKey::write(const QString& name, const QJsonValue& value)
 {
     if (options_.access != KeyAccess::ReadWrite)
-        throw refusedWrite(name, QStringLiteral("the key is open for reading only"));
+        throw refusedWrite(
+            name, QCoreApplication::translate("SettingsStore", "the key is open for reading only"));
     if (!options_.mayReplaceFile)
         throw refusedWrite(name,
             QStringLiteral("the unreadable settings file could not be "
                            "set aside and is left as it is"));
     if (keyObject().value(name).isObject())
-        throw refusedWrite(name, QStringLiteral("a key of that name exists"));
+        throw refusedWrite(
+            name, QCoreApplication::translate("SettingsStore", "a key of that name exists"));
 
     QJsonObject updated = withValue(root_, keyPath_.cbegin(), keyPath_.cend(), name, value);
     saveFile(name, updated);
@@ -119,7 +126,8 @@ void JsonSettingsKey::saveFile(const QString& valueName, const QJsonObject& root
     const QByteArray document = QJsonDocument(root).toJson(QJsonDocument::Indented);
     if (document.size() > options_.maxFileBytes)
         throw refusedWrite(valueName,
-            QStringLiteral("the settings file would grow beyond %1 bytes")
+            QCoreApplication::translate(
+                "SettingsStore", "the settings file would grow beyond %1 bytes")
                 .arg(options_.maxFileBytes));
 
     const QString folder = QFileInfo(filePath_).absolutePath();

@@ -10,8 +10,8 @@ MediaGrid::MediaGrid(QWidget* parent)
 {
     setColumnCount(ColumnCount);
     setRowCount(1);
-    setHorizontalHeaderLabels({QStringLiteral("File name"), QStringLiteral("File size (bytes)"),
-        QStringLiteral("Video"), QStringLiteral("Audio"), QStringLiteral("Duration (hh:mm:ss)")});
+    setHorizontalHeaderLabels({tr("File name"), tr("File size (bytes)"), tr("Video"), tr("Audio"),
+        tr("Duration (hh:mm:ss)")});
     for (int column = 0; column < ColumnCount; ++column)
         horizontalHeaderItem(column)->setToolTip(horizontalHeaderItem(column)->text());
     QFont listFont = font();

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
+#include <QPair>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
@@ -29,6 +31,11 @@ public:
         return configHome_.filePath(QStringLiteral("pellora/settings.json"));
     }
     void writeSettings(const QByteArray& json) const;
+    // The locale the program runs in (LANGUAGE, LANG, ...); C.UTF-8 alone when none is set.
+    void setLocaleVariables(QList<QPair<QString, QString>> variables)
+    {
+        localeVariables_ = std::move(variables);
+    }
 
     ConvertOutcome run(const QStringList& arguments, int timeoutMs = 600000) const;
 
@@ -38,6 +45,7 @@ public:
 private:
     QString programDir_;
     QTemporaryDir configHome_;
+    QList<QPair<QString, QString>> localeVariables_;
 };
 
 // A program folder of its own: a copy of pellora-convert (which looks for the catalogue and

@@ -5,6 +5,7 @@
 #include "support/MainWindowHarness.h"
 
 #include "platform/ProgramTitle.h"
+#include "platform/Translations.h"
 #include "ui/AboutDialog.h"
 #include "ui/LookAndFeel.h"
 
@@ -23,6 +24,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -32,18 +34,29 @@ namespace {
 const QChar pseudoOpen(0x00ab);  // «
 const QChar pseudoClose(0x00bb); // »
 
-// Each line of a text made 40 % longer (rounded up) with letters of the width of German ones,
-// the whole between guillemets, so that a text that did not go through a translation shows.
+// A text made 40 % longer: each word grows by 40 % (rounded up) with letters of the width of
+// German ones, as a translation's longer words would; the whole stands between guillemets, so
+// that a text that did not go through a translation shows.
 QString pseudoText(const QString& text)
 {
     static const QString padding = QStringLiteral("äöüßéàçñ");
-    QStringList lines = text.split(u'\n');
-    for (QString& line : lines) {
-        const int extra = static_cast<int>(std::ceil(line.trimmed().size() * 0.4));
+    QString lengthened;
+    int wordLength = 0;
+    const auto endWord = [&] {
+        const int extra = static_cast<int>(std::ceil(wordLength * 0.4));
         for (int i = 0; i < extra; ++i)
-            line.append(padding[i % padding.size()]);
+            lengthened.append(padding[i % padding.size()]);
+        wordLength = 0;
+    };
+    for (const QChar c : text) {
+        if (c.isSpace())
+            endWord();
+        else
+            ++wordLength;
+        lengthened.append(c);
     }
-    return pseudoOpen + lines.join(u'\n') + pseudoClose;
+    endWord();
+    return pseudoOpen + lengthened + pseudoClose;
 }
 
 class PseudoTranslator final : public QTranslator {
@@ -230,7 +243,10 @@ private:
         for (int column = 0; column < model->columnCount(); ++column) {
             const QString text = model->headerData(column, Qt::Horizontal).toString();
             checkTranslated(header, text);
-            const int needed = header->sectionSizeHint(column);
+            // What the style asks for the heading, and at least the text in the window's
+            // font, which headings are drawn in whatever font the rows use.
+            const int needed = std::max(header->sectionSizeHint(column),
+                QFontMetrics(QApplication::font()).horizontalAdvance(text));
             if (header->sectionSize(column) < needed) {
                 report(header,
                     QStringLiteral("column \"%1\" needs %2, has %3")
@@ -282,7 +298,7 @@ protected:
             break;
         case Language::German: {
             auto german = std::make_unique<QTranslator>();
-            ASSERT_TRUE(german->load(QStringLiteral(":/i18n/pellora_de.qm")))
+            ASSERT_TRUE(german->load(QStringLiteral("pellora_de.qm"), Translations::folder))
                 << "the German translation is built into the program";
             translator_ = std::move(german);
             break;
