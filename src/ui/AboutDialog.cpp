@@ -8,13 +8,13 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include <algorithm>
-
 // The logo at the top, the version and the licence line under it, and OK at the foot; the
 // dialog is as large as they need.
 AboutDialog::AboutDialog(QWidget* parent)
     : QDialog(parent)
 {
+    constexpr QMargins border(24, 14, 24, 12);
+    constexpr int logoGap = 12;
     constexpr int textWidth = 400;
     constexpr QSize okSize(96, 27);
     setObjectName(QStringLiteral("frmAboutBox"));
@@ -42,15 +42,14 @@ AboutDialog::AboutDialog(QWidget* parent)
     ok->setObjectName(QStringLiteral("btnOk"));
     ok->setAccessibleName(ok->text());
     ok->setDefault(true);
-    ok->setMinimumSize(std::max(okSize.width(), ok->sizeHint().width()),
-        std::max(okSize.height(), ok->sizeHint().height()));
+    ok->setMinimumSize(okSize.expandedTo(ok->sizeHint()));
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 
     auto* layout = new QVBoxLayout(this);
     layout->setSizeConstraint(QLayout::SetFixedSize);
-    layout->setContentsMargins(24, 14, 24, 12);
+    layout->setContentsMargins(border);
     layout->addWidget(logo, 0, Qt::AlignHCenter);
-    layout->addSpacing(12);
+    layout->addSpacing(logoGap);
     layout->addWidget(version);
     layout->addWidget(licence);
     layout->addStretch();

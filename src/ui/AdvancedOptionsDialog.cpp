@@ -93,11 +93,13 @@ AdvancedOptionsDialog::Buttons AdvancedOptionsDialog::addButtons()
 // Column 2 is an empty gap between the two pairs of caption and field.
 void AdvancedOptionsDialog::arrangeControls(const QList<Row>& rows, Buttons buttons, int buttonsRow)
 {
+    constexpr QMargins border(22, 13, 24, 11);
+    constexpr int rowGap = 14;
     constexpr int pairGap = 16;
     auto* grid = new QGridLayout(this);
     grid->setSizeConstraint(QLayout::SetFixedSize);
-    grid->setContentsMargins(22, 13, 24, 11);
-    grid->setVerticalSpacing(14);
+    grid->setContentsMargins(border);
+    grid->setVerticalSpacing(rowGap);
     grid->setColumnMinimumWidth(2, pairGap);
     int row = 0;
     for (const Row& controls : rows) {
