@@ -2,14 +2,19 @@
 // after a change of the style code: every window is drawn on the offscreen platform with
 // QWidget::grab() into a PNG, and two folders of such pictures are compared pixel by pixel.
 //
-//   build/bench/window_shots FOLDER             writes main-empty.png, main-filled.png, ...
+//   build/bench/window_shots FOLDER [POINTS]    writes main-empty.png, main-filled.png, ...
+//                                               in the locale's language (LANGUAGE=de ...),
+//                                               at the font size given in points
 //   build/bench/window_shots --compare A B      per picture: the pixels that differ, and the
 //                                               largest difference of one colour channel;
 //                                               writes <B>/<name>.diff.png where they differ
-// The exit status of --compare is 0 when every picture is the same, 1 otherwise.
+// The exit status of --compare is 0 when every picture is the same, 1 otherwise. The pictures
+// are drawn on the offscreen platform unless QT_QPA_PLATFORM names another (xcb under
+// xvfb-run, say).
 #include "RunDialogs.h"
 
 #include "platform/JsonSettingsStore.h"
+#include "platform/Translations.h"
 #include "ui/AboutDialog.h"
 #include "ui/LookAndFeel.h"
 #include "ui/MediaGrid.h"
@@ -118,15 +123,23 @@ int compare(const QString& before, const QString& after)
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     const QStringList arguments = QApplication::arguments();
     if (arguments.size() == 4 && arguments[1] == QLatin1String("--compare"))
         return compare(arguments[2], arguments[3]);
-    if (arguments.size() != 2) {
-        std::fprintf(stderr, "usage: window_shots FOLDER | window_shots --compare BEFORE AFTER\n");
+    if (arguments.size() != 2 && arguments.size() != 3) {
+        std::fprintf(
+            stderr, "usage: window_shots FOLDER [POINTS] | window_shots --compare BEFORE AFTER\n");
         return 2;
     }
+    if (arguments.size() == 3) {
+        QFont font = QApplication::font();
+        font.setPointSize(arguments[2].toInt());
+        QApplication::setFont(font);
+    }
     applyLookAndFeel(application);
+    const Translations translations(application);
     return takeShots(arguments[1]);
 }

@@ -1,5 +1,6 @@
 #include "cli/CatalogueTree.h"
 
+#include "cli/CliText.h"
 #include "cli/EntryPick.h"
 #include "presets/PresetChoices.h"
 
@@ -21,7 +22,7 @@ void appendCodecs(QString& text, const PresetCatalogue& catalogue, int format, S
     text += QStringLiteral("    %1:\n").arg(heading);
     const QStringList codecs = codecNames(catalogue, format, stream);
     for (int codec = 0; codec < codecs.size(); ++codec) {
-        text += QStringLiteral("      %1 %2\n          qualities: %3\n")
+        text += CliText::tr("      %1 %2\n          qualities: %3\n")
                     .arg(codec)
                     .arg(codecs[codec], numbered(qualityChoices(catalogue, format, stream, codec)));
     }
@@ -35,10 +36,9 @@ QByteArray catalogueTree(const PresetCatalogue& catalogue)
     const QStringList formats = formatNames(catalogue);
     for (int index = 0; index < formats.size(); ++index) {
         text += QStringLiteral("%1 %2\n").arg(index).arg(formats[index]);
-        text += QStringLiteral("    extensions: %1\n")
-                    .arg(numbered(extensionNames(catalogue, index)));
-        appendCodecs(text, catalogue, index, StreamSection::Video, QStringLiteral("video codecs"));
-        appendCodecs(text, catalogue, index, StreamSection::Audio, QStringLiteral("audio codecs"));
+        text += CliText::tr("    extensions: %1\n").arg(numbered(extensionNames(catalogue, index)));
+        appendCodecs(text, catalogue, index, StreamSection::Video, CliText::tr("video codecs"));
+        appendCodecs(text, catalogue, index, StreamSection::Audio, CliText::tr("audio codecs"));
     }
     return text.toUtf8();
 }

@@ -1,5 +1,6 @@
 #include "cli/ConvertOptions.h"
 
+#include "cli/CliText.h"
 #include "cli/OptionsFile.h"
 #include "cli/UsageError.h"
 
@@ -52,64 +53,75 @@ QList<ValueOption> valueOptions()
     using R = ConvertRequest;
     return {
         {&R::format,
-            valueOption({"f", "format"}, "Output format (see --list-presets).", nameOrPosition)},
+            valueOption({"f", "format"}, CliText::tr("Output format (see --list-presets)."),
+                nameOrPosition)},
         {&R::extension,
-            valueOption({"e", "ext"}, "Extension of the converted files.", nameOrPosition)},
+            valueOption(
+                {"e", "ext"}, CliText::tr("Extension of the converted files."), nameOrPosition)},
         {&R::videoCodec,
-            valueOption({"video-codec"}, "Video codec of the format.", nameOrPosition)},
+            valueOption(
+                {"video-codec"}, CliText::tr("Video codec of the format."), nameOrPosition)},
         {&R::videoQuality,
-            valueOption(
-                {"video-quality"}, "Video quality of the codec, or Custom.", nameOrPosition)},
+            valueOption({"video-quality"}, CliText::tr("Video quality of the codec, or Custom."),
+                nameOrPosition)},
         {&R::audioCodec,
-            valueOption({"audio-codec"}, "Audio codec of the format.", nameOrPosition)},
+            valueOption(
+                {"audio-codec"}, CliText::tr("Audio codec of the format."), nameOrPosition)},
         {&R::audioQuality,
-            valueOption(
-                {"audio-quality"}, "Audio quality of the codec, or Custom.", nameOrPosition)},
+            valueOption({"audio-quality"}, CliText::tr("Audio quality of the codec, or Custom."),
+                nameOrPosition)},
         {&R::videoBitrate,
-            valueOption({"video-bitrate"}, "Custom video bit rate, 10 to 30000 kbit/s.", "kbps")},
+            valueOption({"video-bitrate"},
+                CliText::tr("Custom video bit rate, 10 to 30000 kbit/s."), "kbps")},
         {&R::frameRate,
-            valueOption(
-                {"frame-rate"}, "Custom frame rate: Default, 15, 24, 25, 30.", nameOrPosition)},
+            valueOption({"frame-rate"}, CliText::tr("Custom frame rate: Default, 15, 24, 25, 30."),
+                nameOrPosition)},
         {&R::frameSize,
-            valueOption({"frame-size"}, "Custom frame size: Original, 640x480, 1280x720, ...",
+            valueOption({"frame-size"},
+                CliText::tr("Custom frame size: Original, 640x480, 1280x720, ..."),
                 nameOrPosition)},
         {&R::aspect,
-            valueOption({"aspect"}, "Custom aspect ratio: Original, 4:3, 16:9.", nameOrPosition)},
+            valueOption({"aspect"}, CliText::tr("Custom aspect ratio: Original, 4:3, 16:9."),
+                nameOrPosition)},
         {&R::audioBitrate,
-            valueOption({"audio-bitrate"}, "Custom audio bit rate, 32 to 320 kbit/s.", "kbps")},
+            valueOption({"audio-bitrate"}, CliText::tr("Custom audio bit rate, 32 to 320 kbit/s."),
+                "kbps")},
         {&R::sampleRate,
-            valueOption(
-                {"sample-rate"}, "Custom sample rate: Original, 8000 ... 96000.", nameOrPosition)},
+            valueOption({"sample-rate"},
+                CliText::tr("Custom sample rate: Original, 8000 ... 96000."), nameOrPosition)},
         {&R::channels,
-            valueOption(
-                {"channels"}, "Custom channel count: Original, 1, 2, 4, 6.", nameOrPosition)},
+            valueOption({"channels"}, CliText::tr("Custom channel count: Original, 1, 2, 4, 6."),
+                nameOrPosition)},
         {&R::streams,
             valueOption({"streams"},
-                "all: keep every track, subtitle, chapter, tag and cover art the format holds; "
-                "first: the encoder's choice of one stream of each kind (default: the "
-                "window's).",
+                CliText::tr("all: keep every track, subtitle, chapter, tag and cover art the "
+                            "format holds; first: the encoder's choice of one stream of each "
+                            "kind (default: the window's)."),
                 "all|first")},
         {&R::targetDir,
-            valueOption(
-                {"t", "target"}, "Folder for the converted files (default: the window's).", "dir")},
+            valueOption({"t", "target"},
+                CliText::tr("Folder for the converted files (default: the window's)."), "dir")},
         {&R::jobs,
-            valueOption({"j", "jobs"}, "Files converted at once (default: number of cores).", "n")},
+            valueOption({"j", "jobs"},
+                CliText::tr("Files converted at once (default: number of cores)."), "n")},
         {&R::catalogue,
             valueOption({"catalogue"},
-                "Preset catalogue (default: presets.xml beside the program).", "file")},
+                CliText::tr("Preset catalogue (default: presets.xml beside the program)."),
+                "file")},
         {&R::settle,
             valueOption({"settle"},
-                "With --watch: seconds a new file must stay unchanged (default 2).", "seconds")},
+                CliText::tr("With --watch: seconds a new file must stay unchanged (default 2)."),
+                "seconds")},
         {&R::poll,
             valueOption({"poll"},
-                "With --watch: look at the folders every so many seconds instead of "
-                "waiting for change events (network shares and FUSE mounts are polled "
-                "every 5 s anyway).",
+                CliText::tr("With --watch: look at the folders every so many seconds instead of "
+                            "waiting for change events (network shares and FUSE mounts are "
+                            "polled every 5 s anyway)."),
                 "seconds")},
         {&R::then,
             valueOption({"then"},
-                "With --watch: what becomes of a converted source: keep (default), trash, "
-                "or move FOLDER.",
+                CliText::tr("With --watch: what becomes of a converted source: keep (default), "
+                            "trash, or move FOLDER."),
                 "keep|trash|move")},
         {&R::moveFolder, hiddenOption(thenMoveFolderOption, "dir")},
     };
@@ -120,28 +132,32 @@ QList<SwitchOption> switchOptions()
     using R = ConvertRequest;
     return {
         {&R::recursive,
-            QCommandLineOption({"r", "recursive"}, "Descend into the folders' subfolders.")},
-        {&R::noVideo, QCommandLineOption("no-video", "Leave the video out.")},
-        {&R::noAudio, QCommandLineOption("no-audio", "Leave the audio out.")},
-        {&R::copyVideo, QCommandLineOption("copy-video", "Copy the video as it is.")},
-        {&R::copyAudio, QCommandLineOption("copy-audio", "Copy the audio as it is.")},
-        {&R::listPresets,
-            QCommandLineOption("list-presets", "Print the formats, codecs and qualities.")},
-        {&R::printCommands,
             QCommandLineOption(
-                "print-commands", "Convert nothing; print one shell command per file.")},
+                {"r", "recursive"}, CliText::tr("Descend into the folders' subfolders."))},
+        {&R::noVideo, QCommandLineOption("no-video", CliText::tr("Leave the video out."))},
+        {&R::noAudio, QCommandLineOption("no-audio", CliText::tr("Leave the audio out."))},
+        {&R::copyVideo, QCommandLineOption("copy-video", CliText::tr("Copy the video as it is."))},
+        {&R::copyAudio, QCommandLineOption("copy-audio", CliText::tr("Copy the audio as it is."))},
+        {&R::listPresets,
+            QCommandLineOption(
+                "list-presets", CliText::tr("Print the formats, codecs and qualities."))},
+        {&R::printCommands,
+            QCommandLineOption("print-commands",
+                CliText::tr("Convert nothing; print one shell command per file."))},
         {&R::nulSeparated,
-            QCommandLineOption("0", "With --print-commands: end each command with NUL.")},
+            QCommandLineOption(
+                "0", CliText::tr("With --print-commands: end each command with NUL."))},
         {&R::json,
-            QCommandLineOption("json", "Write progress events as JSON Lines on standard output.")},
-        {&R::quiet, QCommandLineOption({"q", "quiet"}, "Print only failures.")},
+            QCommandLineOption(
+                "json", CliText::tr("Write progress events as JSON Lines on standard output."))},
+        {&R::quiet, QCommandLineOption({"q", "quiet"}, CliText::tr("Print only failures."))},
         {&R::watch,
             QCommandLineOption("watch",
-                "Watch the folders and convert every media file there and every one that "
-                "arrives, until stopped.")},
+                CliText::tr("Watch the folders and convert every media file there and every one "
+                            "that arrives, until stopped."))},
         {&R::newOnly,
-            QCommandLineOption(
-                "new-only", "With --watch: leave the files already there at the start alone.")},
+            QCommandLineOption("new-only",
+                CliText::tr("With --watch: leave the files already there at the start alone."))},
     };
 }
 
@@ -150,14 +166,14 @@ QList<SwitchOption> switchOptions()
 ConvertRequest parseConvertOptions(const QStringList& arguments)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral(
+    parser.setApplicationDescription(CliText::tr(
         "Converts media files with the presets of Pellora Media Converter. Options not given "
         "are taken from the window's last settings. Exit status: 0 all converted, 1 some "
         "failed, 2 usage error, 130 interrupted."));
     parser.addHelpOption();
     parser.addVersionOption();
-    parser.addPositionalArgument(QStringLiteral("inputs"),
-        QStringLiteral("Media files and folders."), QStringLiteral("inputs..."));
+    parser.addPositionalArgument(QStringLiteral("inputs"), CliText::tr("Media files and folders."),
+        CliText::tr("inputs..."));
     const QList<ValueOption> values = valueOptions();
     const QList<SwitchOption> switches = switchOptions();
     for (const ValueOption& value : values)
@@ -183,14 +199,13 @@ ConvertRequest parseConvertOptions(const QStringList& arguments)
         request.*flag.field = parser.isSet(flag.option);
     request.inputs = parser.positionalArguments();
     if (request.nulSeparated && !request.printCommands)
-        throw UsageError{QStringLiteral("-0 goes with --print-commands.")};
+        throw UsageError{CliText::tr("-0 goes with --print-commands.")};
     if (!request.watch && (request.newOnly || request.settle || request.poll || request.then))
-        throw UsageError{
-            QStringLiteral("--new-only, --settle, --poll and --then go with --watch.")};
+        throw UsageError{CliText::tr("--new-only, --settle, --poll and --then go with --watch.")};
     if (request.watch && (request.printCommands || request.listPresets))
         throw UsageError{
-            QStringLiteral("--watch does not go with --print-commands or --list-presets.")};
+            CliText::tr("--watch does not go with --print-commands or --list-presets.")};
     if (request.inputs.isEmpty() && !request.listPresets)
-        throw UsageError{QStringLiteral("No input files or folders were given (see --help).")};
+        throw UsageError{CliText::tr("No input files or folders were given (see --help).")};
     return request;
 }

@@ -1,6 +1,7 @@
 #include "cli/ConvertProgram.h"
 
 #include "cli/CatalogueTree.h"
+#include "cli/CliText.h"
 #include "cli/CommandList.h"
 #include "cli/ConvertOptions.h"
 #include "cli/ConvertRun.h"
@@ -37,14 +38,13 @@ void loadCatalogue(PresetCatalogue& catalogue, const QString& path)
 {
     if (!QFileInfo(path).isFile() || !QFileInfo(path).isReadable())
         throw StartError{
-            QStringLiteral("The catalogue \"%1\" is missing or cannot be read.").arg(path)};
+            CliText::tr("The catalogue \"%1\" is missing or cannot be read.").arg(path)};
     if (!catalogue.load(path))
         throw StartError{
-            QStringLiteral("The catalogue \"%1\" is damaged: it is not well-formed XML.")
-                .arg(path)};
+            CliText::tr("The catalogue \"%1\" is damaged: it is not well-formed XML.").arg(path)};
     if (formatNames(catalogue).isEmpty())
         throw StartError{
-            QStringLiteral("The catalogue \"%1\" is damaged: it holds no formats.").arg(path)};
+            CliText::tr("The catalogue \"%1\" is damaged: it holds no formats.").arg(path)};
 }
 
 int chooseJobs(const ConvertRequest& request)
@@ -54,7 +54,7 @@ int chooseJobs(const ConvertRequest& request)
     bool isNumber = false;
     const int jobs = request.jobs->toInt(&isNumber);
     if (!isNumber || jobs < 1 || jobs > maxJobs)
-        throw UsageError{QStringLiteral("--jobs \"%1\" is not a number from 1 to %2.")
+        throw UsageError{CliText::tr("--jobs \"%1\" is not a number from 1 to %2.")
                              .arg(*request.jobs)
                              .arg(maxJobs)};
     return jobs;
@@ -67,12 +67,12 @@ QString prepareTargetFolder(const ConvertRequest& request, const StoredChoices& 
     const QString folder = trimTargetFolder(
         request.targetDir.value_or(stored.targetDir.value_or(defaultTargetFolder())));
     if (folder.isEmpty())
-        throw UsageError{QStringLiteral("No target folder is set: give one with --target.")};
+        throw UsageError{CliText::tr("No target folder is set: give one with --target.")};
     const QString absolute = QDir::cleanPath(QDir::current().absoluteFilePath(folder));
     if (!QFileInfo(absolute).isDir() && !QDir().mkpath(absolute))
-        throw StartError{QStringLiteral("The target folder \"%1\" cannot be made.").arg(absolute)};
+        throw StartError{CliText::tr("The target folder \"%1\" cannot be made.").arg(absolute)};
     if (::access(pathBytes(absolute).constData(), W_OK | X_OK) != 0)
-        throw StartError{QStringLiteral("The target folder \"%1\" cannot be written: %2.")
+        throw StartError{CliText::tr("The target folder \"%1\" cannot be written: %2.")
                              .arg(absolute, QString::fromLocal8Bit(std::strerror(errno)))};
     return absolute == u'/' ? absolute : absolute + u'/';
 }
@@ -136,7 +136,7 @@ int runRequest(const ConvertRequest& request, const QString& programDir)
     if (request.printCommands) {
         const QString encoder = linkedEncoder(programDir);
         if (encoder.isEmpty())
-            throw StartError{QCoreApplication::translate("ConvertProgram",
+            throw StartError{CliText::tr(
                 "The encoder \"%1\" is missing or leads to no program that can be run: no "
                 "commands are printed.")
                                  .arg(programDir + QString::fromUtf16(encoderFileName))};

@@ -1,5 +1,6 @@
 #include "cli/EntryPick.h"
 
+#include "cli/CliText.h"
 #include "cli/UsageError.h"
 
 int pickEntry(const QStringList& entries, const QString& given, const QString& optionName)
@@ -18,8 +19,8 @@ int pickEntry(const QStringList& entries, const QString& given, const QString& o
     for (int index = 0; index < entries.size(); ++index)
         valid.append(QStringLiteral("%1 \"%2\"").arg(index).arg(entries[index]));
     throw UsageError{entries.isEmpty()
-            ? QStringLiteral("--%1 \"%2\": there is nothing to choose here.").arg(optionName, given)
-            : QStringLiteral("--%1 \"%2\" is not one of: %3.")
+            ? CliText::tr("--%1 \"%2\": there is nothing to choose here.").arg(optionName, given)
+            : CliText::tr("--%1 \"%2\" is not one of: %3.")
                   .arg(optionName, given, valid.join(QStringLiteral(", ")))};
 }
 

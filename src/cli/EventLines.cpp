@@ -1,5 +1,6 @@
 #include "cli/EventLines.h"
 
+#include "cli/CliText.h"
 #include "cli/TextOut.h"
 
 namespace {
@@ -13,20 +14,20 @@ void line(const QString& text)
 
 QString tallyText(const RunTally& tally)
 {
-    QString text = QStringLiteral("%1 of %2 files converted").arg(tally.converted).arg(tally.total);
+    QString text = CliText::tr("%1 of %2 files converted").arg(tally.converted).arg(tally.total);
     if (tally.failed > 0)
-        text += QStringLiteral(", %1 failed").arg(tally.failed);
+        text += CliText::tr(", %1 failed").arg(tally.failed);
     if (tally.refused > 0)
-        text += QStringLiteral(", %1 refused").arg(tally.refused);
+        text += CliText::tr(", %1 refused").arg(tally.refused);
     if (tally.interrupted)
-        text += QStringLiteral(", interrupted");
+        text += CliText::tr(", interrupted");
     return text + u'.';
 }
 
 void EventLines::jobStarted(int job)
 {
     if (!quiet_)
-        line(QStringLiteral("started %1").arg(shownSource(job)));
+        line(CliText::tr("started %1").arg(shownSource(job)));
 }
 
 void EventLines::jobLeftOut(int job, const QString& text)
@@ -40,17 +41,17 @@ void EventLines::jobFinished(int job, JobOutcome outcome, const RunTally&)
     switch (outcome) {
     case JobOutcome::Converted:
         if (!quiet_)
-            line(QStringLiteral("converted %1 -> %2").arg(shownSource(job), shownTarget(job)));
+            line(CliText::tr("converted %1 -> %2").arg(shownSource(job), shownTarget(job)));
         break;
     case JobOutcome::Failed:
         line(failureText(job));
         break;
     case JobOutcome::Stopped:
         if (!quiet_)
-            line(QStringLiteral("interrupted %1").arg(shownSource(job)));
+            line(CliText::tr("interrupted %1").arg(shownSource(job)));
         break;
     case JobOutcome::Skipped:
-        line(QStringLiteral("%1: The file is gone; skipped.").arg(shownSource(job)));
+        line(CliText::tr("%1: The file is gone; skipped.").arg(shownSource(job)));
         break;
     }
 }

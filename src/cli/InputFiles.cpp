@@ -1,5 +1,6 @@
 #include "cli/InputFiles.h"
 
+#include "cli/CliText.h"
 #include "cli/TextOut.h"
 #include "media/ListRefusals.h"
 #include "media/MediaProbe.h"
@@ -64,14 +65,14 @@ private:
         const auto identity = qMakePair(quint64(status.st_dev), quint64(status.st_ino));
         if (folders_.contains(identity)) {
             report(path,
-                QStringLiteral(
+                CliText::tr(
                     "Folder reached again through a symbolic link (a loop), not walked again."));
             return;
         }
         folders_.insert(identity);
         const QDir folder(path);
         if (!folder.isReadable()) {
-            refuse(path, QStringLiteral("Permission denied."), named);
+            refuse(path, CliText::tr("Permission denied."), named);
             return;
         }
         const QStringList names
@@ -84,16 +85,16 @@ private:
     {
         const QString canonical = canonicalPath(path);
         if (taken_.contains(canonical)) {
-            report(path, asLine(alreadyListedText));
+            report(path, asLine(alreadyListedText()));
             return;
         }
         if (!QFileInfo(path).isReadable()) {
-            refuse(path, QStringLiteral("Permission denied."), named);
+            refuse(path, CliText::tr("Permission denied."), named);
             return;
         }
         const std::optional<MediaFacts> file = probeMedia(path, prober_);
         if (!file) {
-            refuse(path, asLine(notRecognisedText), named);
+            refuse(path, asLine(notRecognisedText()), named);
             return;
         }
         taken_.insert(canonical);

@@ -1,5 +1,6 @@
 #include "cli/LiveDisplay.h"
 
+#include "cli/CliText.h"
 #include "cli/EventLines.h"
 #include "cli/TextOut.h"
 #include "engine/TimeLeft.h"
@@ -92,11 +93,11 @@ void LiveDisplay::redraw()
     for (auto it = running_.cbegin(); it != running_.cend(); ++it, ++lines)
         screen += fitted(QStringLiteral("%1% %2").arg(it.value(), 3).arg(shownSource(it.key())))
             + '\n';
-    QString overall = QStringLiteral("%1 of %2 files done")
+    QString overall = CliText::tr("%1 of %2 files done")
                           .arg(tally_.converted + tally_.failed)
                           .arg(engine_.plan().jobs.size());
     if (const std::optional<double> left = engine_.secondsLeft())
-        overall += QStringLiteral(", ") + timeLeftText(*left) + QStringLiteral(" left");
+        overall += CliText::tr(", %1 left").arg(timeLeftText(*left));
     screen += fitted(overall) + '\n';
     ++lines;
     erase();

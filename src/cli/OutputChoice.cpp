@@ -1,5 +1,6 @@
 #include "cli/OutputChoice.h"
 
+#include "cli/CliText.h"
 #include "cli/ConvertRequest.h"
 #include "cli/EntryPick.h"
 #include "cli/StoredChoices.h"
@@ -42,7 +43,7 @@ StreamChoice chooseStream(const PresetCatalogue& catalogue, int format, const QS
     if (!hasStreamSection(catalogue, format, asked.section)) {
         if (streamAsked)
             throw UsageError{
-                QStringLiteral("The format \"%1\" has no %2.").arg(formatName, asked.label)};
+                CliText::tr("The format \"%1\" has no %2.").arg(formatName, asked.label)};
         return {};
     }
     StreamChoice stream;
@@ -73,7 +74,7 @@ StreamChoice chooseStream(const PresetCatalogue& catalogue, int format, const QS
     else if (codecKept && storedQuality && *storedQuality >= 0)
         quality = std::min(*storedQuality, custom); // at or past the end: Custom
     if (asked.customGiven && quality != custom)
-        throw UsageError{QStringLiteral("The custom %1 values apply only with --%1-quality Custom.")
+        throw UsageError{CliText::tr("The custom %1 values apply only with --%1-quality Custom.")
                              .arg(asked.label)};
     stream.quality = {quality, qualities[quality]};
     return stream;
@@ -100,7 +101,7 @@ int chooseBitrate(const std::optional<QString>& given, std::optional<int> stored
     bool isNumber = false;
     const int kbps = given->trimmed().toInt(&isNumber);
     if (!isNumber || kbps < range.minimum || kbps > range.maximum)
-        throw UsageError{QStringLiteral("--%1 \"%2\" is not a bit rate from %3 to %4 kbit/s.")
+        throw UsageError{CliText::tr("--%1 \"%2\" is not a bit rate from %3 to %4 kbit/s.")
                              .arg(optionName, *given)
                              .arg(range.minimum)
                              .arg(range.maximum)};

@@ -1,5 +1,6 @@
 #include "cli/RunObserver.h"
 
+#include "cli/CliText.h"
 #include "cli/TextOut.h"
 #include "engine/EncoderLog.h"
 
@@ -15,7 +16,7 @@ QString RunObserver::shownTarget(int job) const
 
 QString RunObserver::failureText(int job) const
 {
-    return QStringLiteral("%1: Failed: %2 See %3%4 for details.")
+    return CliText::tr("%1: Failed: %2 See %3%4 for details.")
         .arg(shownSource(job), engine_.state().errorText, printablePath(engine_.plan().targetDir),
             QString::fromUtf16(EncoderLog::fileName));
 }

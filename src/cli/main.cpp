@@ -1,6 +1,7 @@
 // pellora-convert: the converter without a window, on the window's engine and presets.
 #include "PelloraVersion.h"
 #include "cli/ConvertProgram.h"
+#include "platform/Translations.h"
 
 #include <QCoreApplication>
 
@@ -13,6 +14,7 @@ int main(int argc, char* argv[])
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("pellora-convert"));
     QCoreApplication::setApplicationVersion(QLatin1String(pelloraVersion));
+    const Translations translations(app);
     return runConvertProgram(
         QCoreApplication::arguments(), QCoreApplication::applicationDirPath() + u'/');
 }

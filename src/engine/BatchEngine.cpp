@@ -17,12 +17,13 @@
 
 #include <unistd.h>
 
-const QString BatchEngine::failedConversionText
-    = QStringLiteral("Possibly unsupported format or incorrect conversion settings.");
+const char* const BatchEngine::failedConversionText
+    = QT_TR_NOOP("Possibly unsupported format or incorrect conversion settings.");
 
 namespace {
 
-const QString stopFailedLabel = QStringLiteral("Could not stop conversion process.");
+const char* const stopFailedLabel
+    = QT_TRANSLATE_NOOP("BatchEngine", "Could not stop conversion process.");
 
 bool isFile(const QString& path)
 {
@@ -87,7 +88,7 @@ void BatchEngine::requestStop()
     for (const auto& running : active_) {
         running->stopped = true;
         if (running->encoder && !running->encoder->stop())
-            state_.recordFailure(stopFailedLabel);
+            state_.recordFailure(tr(stopFailedLabel));
     }
 }
 
@@ -355,6 +356,6 @@ void BatchEngine::jobEnded(EncoderJob* encoder, bool succeeded)
 void BatchEngine::fail(int job)
 {
     state_.hadErrors = true;
-    state_.errorText = failedConversionText;
+    state_.errorText = tr(failedConversionText);
     emit jobFinished(job, JobOutcome::Failed);
 }

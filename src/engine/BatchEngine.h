@@ -68,7 +68,8 @@ enum class JobOutcome {
 class BatchEngine : public QObject {
     Q_OBJECT
 public:
-    static const QString failedConversionText;
+    // The report's text for a file the encoder failed on (before its translation).
+    static const char* const failedConversionText;
 
     explicit BatchEngine(QObject* parent = nullptr);
     ~BatchEngine() override; // aborts a running run

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 // The state of one conversion run that outlasts it: what its report says, and the media
@@ -14,7 +15,7 @@ struct RunState {
     // Notes a failed step; the text reaches the user in the run's final report.
     void recordFailure(const QString& label)
     {
-        errorText = QStringLiteral("Failed: ") + label;
+        errorText = QCoreApplication::translate("RunState", "Failed: ") + label;
         hadErrors = true;
     }
 };

@@ -1,5 +1,7 @@
 #include "engine/TimeLeft.h"
 
+#include <QCoreApplication>
+
 #include <cmath>
 
 std::optional<double> estimateSecondsLeft(
@@ -20,10 +22,10 @@ QString timeLeftText(double seconds)
     const qint64 hours = whole / 3600;
     const qint64 minutes = whole % 3600 / 60;
     if (hours > 0)
-        return QStringLiteral("%1 h %2 min").arg(hours).arg(minutes);
+        return QCoreApplication::translate("TimeLeft", "%1 h %2 min").arg(hours).arg(minutes);
     if (minutes > 0)
-        return QStringLiteral("%1 min %2 s").arg(minutes).arg(whole % 60);
-    return QStringLiteral("%1 s").arg(whole);
+        return QCoreApplication::translate("TimeLeft", "%1 min %2 s").arg(minutes).arg(whole % 60);
+    return QCoreApplication::translate("TimeLeft", "%1 s").arg(whole);
 }
 
 void ConvertingClock::start()

@@ -47,15 +47,15 @@ QString headerText(int column)
 {
     switch (column) {
     case MediaListModel::FileName:
-        return QStringLiteral("File name");
+        return MediaListModel::tr("File name");
     case MediaListModel::FileSize:
-        return QStringLiteral("File size (bytes)");
+        return MediaListModel::tr("File size (bytes)");
     case MediaListModel::Video:
-        return QStringLiteral("Video");
+        return MediaListModel::tr("Video");
     case MediaListModel::Audio:
-        return QStringLiteral("Audio");
+        return MediaListModel::tr("Audio");
     case MediaListModel::Duration:
-        return QStringLiteral("Duration (hh:mm:ss)");
+        return MediaListModel::tr("Duration (hh:mm:ss)");
     default:
         return {};
     }

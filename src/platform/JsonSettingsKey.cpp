@@ -1,5 +1,6 @@
 #include "platform/JsonSettingsKey.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QJsonDocument>
@@ -12,12 +13,15 @@ namespace {
 
 SettingsProblem invalidType(const QString& name)
 {
-    return {name, QStringLiteral("Invalid data type for '%1'").arg(name)};
+    return {
+        name, QCoreApplication::translate("SettingsStore", "Invalid data type for '%1'").arg(name)};
 }
 
 SettingsProblem refusedWrite(const QString& name, const QString& reason)
 {
-    return {name, QStringLiteral("Failed to set data for '%1': %2").arg(name, reason)};
+    return {name,
+        QCoreApplication::translate("SettingsStore", "Failed to set data for '%1': %2")
+            .arg(name, reason)};
 }
 
 // The tree with `value` stored as member `name` of the key at `path` (keys created as
@@ -95,13 +99,15 @@ std::optional<SettingsProblem> JsonSettingsKey::storeInteger(const QString& name
 std::optional<SettingsProblem> JsonSettingsKey::store(const QString& name, const QJsonValue& value)
 {
     if (options_.access != KeyAccess::ReadWrite)
-        return refusedWrite(name, QStringLiteral("the key is open for reading only"));
+        return refusedWrite(
+            name, QCoreApplication::translate("SettingsStore", "the key is open for reading only"));
     if (!options_.mayReplaceFile)
         return refusedWrite(name,
             QStringLiteral("the unreadable settings file could not be "
                            "set aside and is left as it is"));
     if (keyObject().value(name).isObject())
-        return refusedWrite(name, QStringLiteral("a key of that name exists"));
+        return refusedWrite(
+            name, QCoreApplication::translate("SettingsStore", "a key of that name exists"));
 
     QJsonObject updated = withValue(root_, keyPath_.cbegin(), keyPath_.cend(), name, value);
     if (std::optional<SettingsProblem> refusal = saveFile(name, updated))
@@ -116,7 +122,8 @@ std::optional<SettingsProblem> JsonSettingsKey::saveFile(
     const QByteArray document = QJsonDocument(root).toJson(QJsonDocument::Indented);
     if (document.size() > options_.maxFileBytes)
         return refusedWrite(valueName,
-            QStringLiteral("the settings file would grow beyond %1 bytes")
+            QCoreApplication::translate(
+                "SettingsStore", "the settings file would grow beyond %1 bytes")
                 .arg(options_.maxFileBytes));
 
     const QString folder = QFileInfo(filePath_).absolutePath();

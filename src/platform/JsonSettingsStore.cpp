@@ -2,6 +2,7 @@
 
 #include "platform/JsonSettingsKey.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -48,7 +49,9 @@ std::optional<ReadResult> readTree(const QString& path, qint64 maxBytes)
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
     if (file.size() > maxBytes)
-        return ReadResult{{}, QStringLiteral("it is larger than %1 bytes").arg(maxBytes)};
+        return ReadResult{{},
+            QCoreApplication::translate("SettingsStore", "it is larger than %1 bytes")
+                .arg(maxBytes)};
     const QByteArray bytes = file.read(file.size());
     if (file.error() != QFileDevice::NoError)
         return std::nullopt;
@@ -57,11 +60,12 @@ std::optional<ReadResult> readTree(const QString& path, qint64 maxBytes)
     const QJsonDocument document = QJsonDocument::fromJson(bytes, &parseError);
     if (parseError.error != QJsonParseError::NoError)
         return ReadResult{{},
-            QStringLiteral("not valid JSON: %1 at offset %2")
+            QCoreApplication::translate("SettingsStore", "not valid JSON: %1 at offset %2")
                 .arg(parseError.errorString())
                 .arg(parseError.offset)};
     if (!document.isObject())
-        return ReadResult{{}, QStringLiteral("its top level is not a JSON object")};
+        return ReadResult{
+            {}, QCoreApplication::translate("SettingsStore", "its top level is not a JSON object")};
     return ReadResult{document.object(), {}};
 }
 
@@ -106,9 +110,10 @@ bool JsonSettingsStore::setAsideDamagedFile(const QString& reason)
 {
     if (mode_ == Mode::ReadOnly) {
         if (!std::exchange(damageReported_, true))
-            pendingProblem_ = QStringLiteral("The settings file \"%1\" could not be read (%2). "
-                                             "The default settings are used and the file is "
-                                             "left as it is.")
+            pendingProblem_ = QCoreApplication::translate("SettingsStore",
+                "The settings file \"%1\" could not be read (%2). "
+                "The default settings are used and the file is "
+                "left as it is.")
                                   .arg(filePath_, reason);
         return false;
     }
@@ -122,12 +127,14 @@ bool JsonSettingsStore::setAsideDamagedFile(const QString& reason)
     if (!damageReported_) {
         damageReported_ = true;
         pendingProblem_ = setAside
-            ? QStringLiteral("The settings file \"%1\" could not be read (%2). It was "
-                             "kept as \"%3\" and the default settings are used.")
+            ? QCoreApplication::translate("SettingsStore",
+                "The settings file \"%1\" could not be read (%2). It was "
+                "kept as \"%3\" and the default settings are used.")
                   .arg(filePath_, reason, keptPath)
-            : QStringLiteral("The settings file \"%1\" could not be read (%2) and "
-                             "could not be set aside (%3). The default settings are "
-                             "used and the file is left as it is.")
+            : QCoreApplication::translate("SettingsStore",
+                "The settings file \"%1\" could not be read (%2) and "
+                "could not be set aside (%3). The default settings are "
+                "used and the file is left as it is.")
                   .arg(filePath_, reason, QString::fromStdString(renameError.message()));
     }
     return setAside;

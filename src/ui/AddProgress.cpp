@@ -15,11 +15,11 @@ constexpr int kShowProgressAfterMs = 500;
 
 AddProgress::AddProgress(QWidget* owner, ProbeQueue& queue, int fileCount)
     : queue_(queue)
-    , dialog_(QStringLiteral("Adding files to the list..."), QStringLiteral("Cancel"), 0, fileCount,
-          owner)
+    , dialog_(QCoreApplication::translate("AddProgress", "Adding files to the list..."),
+          QCoreApplication::translate("AddProgress", "Cancel"), 0, fileCount, owner)
 {
     dialog_.setObjectName(QStringLiteral("addProgress"));
-    dialog_.setWindowTitle(QStringLiteral("Adding Files"));
+    dialog_.setWindowTitle(QCoreApplication::translate("AddProgress", "Adding Files"));
     dialog_.setWindowModality(Qt::WindowModal);
     // The dialog's own timer would count the time a message box waits for the user, so it
     // is shown by showDialogIfSlow() instead.

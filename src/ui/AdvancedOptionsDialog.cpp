@@ -4,12 +4,10 @@
 #include "ui/SettingsAccess.h"
 #include "ui/SpinEdit.h"
 
-#include <QFont>
+#include <QBoxLayout>
+#include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QShowEvent>
-
-#include <algorithm>
 
 namespace {
 
@@ -22,20 +20,10 @@ QString accessibleNameOf(const QLabel* label)
     return name;
 }
 
-// Lets `label` grow to the width of its text when the font is wider than its place allows,
-// up to a small gap before its field; it keeps its place otherwise.
-void fitCaption(QLabel* label)
-{
-    constexpr int gap = 2;
-    const int room = label->buddy()->x() - gap - label->x();
-    const int wanted = std::max(label->width(), label->sizeHint().width());
-    label->resize(std::min(wanted, room), label->height());
-}
-
 } // namespace
 
 AdvancedOptionsDialog::AdvancedOptionsDialog(SettingsStore& store, UserDialogs& dialogs,
-    QString keyPath, const QString& caption, QSize clientSize, QWidget* parent)
+    QString keyPath, const QString& caption, QWidget* parent)
     : QDialog(parent,
         Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
             | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
@@ -45,27 +33,7 @@ AdvancedOptionsDialog::AdvancedOptionsDialog(SettingsStore& store, UserDialogs& 
 {
     setWindowTitle(caption);
     setAccessibleName(caption);
-    setFixedSize(clientSize);
     setModal(true);
-}
-
-// The dialog takes its font, and its captions are fitted to their texts, when it first
-// shows: loading that font takes a few milliseconds, which the program's start need not wait
-// for, as most starts never open the dialog.
-void AdvancedOptionsDialog::showEvent(QShowEvent* event)
-{
-    if (!testAttribute(Qt::WA_SetFont)) {
-        // Tahoma where it is installed; otherwise a face of about its width, so that the texts
-        // fit the fixed places. The size comes from the application.
-        QFont face;
-        face.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans Condensed")});
-        setFont(face);
-        for (QLabel* label : findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
-            if (label->buddy())
-                fitCaption(label);
-        }
-    }
-    QDialog::showEvent(event);
 }
 
 AdvancedOptionsDialog::~AdvancedOptionsDialog()
@@ -74,31 +42,28 @@ AdvancedOptionsDialog::~AdvancedOptionsDialog()
     saveValues();
 }
 
-QLabel* AdvancedOptionsDialog::addLabel(
-    const QString& name, const QString& text, const QRect& place)
+QLabel* AdvancedOptionsDialog::addLabel(const QString& name, const QString& text)
 {
     auto* label = new QLabel(text, this);
     // A label is read out by its text; its accessible name stays unset.
     label->setObjectName(name);
-    label->setGeometry(place);
     return label;
 }
 
-RightAlignedComboBox* AdvancedOptionsDialog::addComboBox(const QString& name, QLabel* label,
-    const QStringList& entries, int startIndex, const QRect& place)
+RightAlignedComboBox* AdvancedOptionsDialog::addComboBox(
+    const QString& name, QLabel* label, const QStringList& entries, int startIndex)
 {
     auto* comboBox = new RightAlignedComboBox(this);
     comboBox->setObjectName(name);
     comboBox->setAccessibleName(accessibleNameOf(label));
     comboBox->addItems(entries);
     comboBox->setCurrentIndex(startIndex);
-    comboBox->setGeometry(place);
     label->setBuddy(comboBox);
     return comboBox;
 }
 
-SpinEdit* AdvancedOptionsDialog::addSpinEdit(const QString& name, QLabel* label, int minimum,
-    int maximum, int step, int startValue, const QRect& place)
+SpinEdit* AdvancedOptionsDialog::addSpinEdit(
+    const QString& name, QLabel* label, int minimum, int maximum, int step, int startValue)
 {
     auto* spinEdit = new SpinEdit(this);
     spinEdit->setObjectName(name);
@@ -106,27 +71,49 @@ SpinEdit* AdvancedOptionsDialog::addSpinEdit(const QString& name, QLabel* label,
     spinEdit->setRange(minimum, maximum);
     spinEdit->setSingleStep(step);
     spinEdit->setValue(startValue);
-    spinEdit->setGeometry(place);
     label->setBuddy(spinEdit);
     return spinEdit;
 }
 
-AdvancedOptionsDialog::Buttons AdvancedOptionsDialog::addButtons(
-    const QRect& okPlace, const QRect& cancelPlace)
+AdvancedOptionsDialog::Buttons AdvancedOptionsDialog::addButtons()
 {
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    auto* ok = new QPushButton(tr("OK"), this);
     ok->setObjectName(QStringLiteral("btnOk"));
-    ok->setAccessibleName(QStringLiteral("OK"));
-    ok->setGeometry(okPlace);
+    ok->setAccessibleName(ok->text());
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 
-    auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    auto* cancel = new QPushButton(tr("Cancel"), this);
     cancel->setObjectName(QStringLiteral("btnCancel"));
-    cancel->setAccessibleName(QStringLiteral("Cancel"));
-    cancel->setGeometry(cancelPlace);
+    cancel->setAccessibleName(cancel->text());
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     return {ok, cancel};
+}
+
+// Column 2 is an empty gap between the two pairs of caption and field.
+void AdvancedOptionsDialog::arrangeControls(const QList<Row>& rows, Buttons buttons, int buttonsRow)
+{
+    constexpr QMargins border(22, 13, 24, 11);
+    constexpr int rowGap = 14;
+    constexpr int pairGap = 16;
+    auto* grid = new QGridLayout(this);
+    grid->setSizeConstraint(QLayout::SetFixedSize);
+    grid->setContentsMargins(border);
+    grid->setVerticalSpacing(rowGap);
+    grid->setColumnMinimumWidth(2, pairGap);
+    int row = 0;
+    for (const Row& controls : rows) {
+        int column = 0;
+        for (QWidget* control : controls) {
+            grid->addWidget(control, row, column);
+            column += column == 1 ? 2 : 1;
+        }
+        ++row;
+    }
+    auto* buttonRow = new QHBoxLayout;
+    buttonRow->addWidget(buttons.ok);
+    buttonRow->addWidget(buttons.cancel);
+    grid->addLayout(buttonRow, buttonsRow, 3, 1, 2, Qt::AlignRight);
 }
 
 void AdvancedOptionsDialog::setFocusChain(std::initializer_list<QWidget*> order)

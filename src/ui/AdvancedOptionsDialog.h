@@ -15,9 +15,10 @@ class SettingsStore;
 class SpinEdit;
 class UserDialogs;
 
-// What the two advanced dialogs share: a fixed-size modal dialog whose controls sit at
-// fixed places, with OK as the default button (Enter) and Cancel as the cancel button
-// (Escape and the close box), and whose values live in one key of the settings store.
+// What the two advanced dialogs share: a modal dialog as large as its controls need, which
+// sit in a grid of captions and fields, with OK as the default button (Enter) and Cancel as
+// the cancel button (Escape and the close box), and whose values live in one key of the
+// settings store.
 // The values are restored when the dialog is created (keepValuesInStore, called by the
 // derived constructor once its controls exist) and written when it is destroyed.
 // Closing the dialog never reverts a value: whatever the user left in the controls stays.
@@ -31,20 +32,24 @@ public:
 
 protected:
     AdvancedOptionsDialog(SettingsStore& store, UserDialogs& dialogs, QString keyPath,
-        const QString& caption, QSize clientSize, QWidget* parent);
+        const QString& caption, QWidget* parent);
 
-    QLabel* addLabel(const QString& name, const QString& text, const QRect& place);
+    QLabel* addLabel(const QString& name, const QString& text);
     // Combo boxes and spin fields are named for screen readers after their label, whose
     // caption they become.
-    RightAlignedComboBox* addComboBox(const QString& name, QLabel* label,
-        const QStringList& entries, int startIndex, const QRect& place);
-    SpinEdit* addSpinEdit(const QString& name, QLabel* label, int minimum, int maximum, int step,
-        int startValue, const QRect& place);
+    RightAlignedComboBox* addComboBox(
+        const QString& name, QLabel* label, const QStringList& entries, int startIndex);
+    SpinEdit* addSpinEdit(
+        const QString& name, QLabel* label, int minimum, int maximum, int step, int startValue);
     struct Buttons {
         QPushButton* ok;
         QPushButton* cancel;
     };
-    Buttons addButtons(const QRect& okPlace, const QRect& cancelPlace);
+    Buttons addButtons();
+    // Lays the controls out in rows of up to two captions, each followed by its field; OK and
+    // Cancel go at the right of the row buttonsRow (a row of their own when it is rows.size()).
+    using Row = QList<QWidget*>;
+    void arrangeControls(const QList<Row>& rows, Buttons buttons, int buttonsRow);
     // Tab moves through the controls in this order, and the first one has the focus when
     // the dialog first opens.
     static void setFocusChain(std::initializer_list<QWidget*> order);
@@ -61,8 +66,6 @@ protected:
     // and is reported.
     void keepValuesInStore(
         QList<StoredComboBox> comboBoxes, QString bitrateName, SpinEdit* bitrate);
-
-    void showEvent(QShowEvent* event) override;
 
 private:
     void restoreValues();

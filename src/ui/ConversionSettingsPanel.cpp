@@ -14,8 +14,10 @@
 #include "ui/PresetComboBox.h"
 #include "ui/SettingsPanelRules.h"
 
+#include <QBoxLayout>
 #include <QCheckBox>
 #include <QFileInfo>
+#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -60,63 +62,102 @@ void restoreQualityPosition(QComboBox* quality, int position)
     quality->setCurrentIndex(position);
 }
 
+// Texts of one stream's controls, for the translation of each.
+struct StreamTexts {
+    const char* output;
+    const char* copy;
+    const char* codec;
+    const char* codecCaption;
+    const char* quality;
+    const char* qualityCaption;
+    const char* advanced;
+};
+
 } // namespace
 
-// The controls keep fixed places inside the fixed-size group.
 ConversionSettingsPanel::ConversionSettingsPanel(UserDialogs& dialogs, QWidget* parent)
-    : QGroupBox(QStringLiteral("Conversion Settings:"), parent)
+    : QGroupBox(tr("Conversion Settings:"), parent)
     , dialogs_(dialogs)
 {
-    named(this, QStringLiteral("gbSettings"), QStringLiteral("Conversion Settings"));
-    format_ = comboBox(this, QStringLiteral("cbFormat"), QStringLiteral("Output format"));
-    format_->setGeometry(119, 24, 208, 24);
-    caption(this, QStringLiteral("lblFormat"), QStringLiteral("Output format:"), format_)
-        ->setGeometry(15, 27, 100, 16);
-    extension_ = comboBox(this, QStringLiteral("cbExt"), QStringLiteral("File extension"), true);
-    extension_->setGeometry(436, 24, 66, 24);
+    named(this, QStringLiteral("gbSettings"), tr("Conversion Settings"));
+    format_ = comboBox(this, QStringLiteral("cbFormat"), tr("Output format"));
+    extension_ = comboBox(this, QStringLiteral("cbExt"), tr("File extension"), true);
     extension_->setEditText(QStringLiteral("mp4"));
-    caption(this, QStringLiteral("lblExt"), QStringLiteral("File extension:"), extension_)
-        ->setGeometry(335, 27, 98, 16);
     targetFolder_ = named(new QLineEdit(defaultTargetFolder(), this), QStringLiteral("edTarget"),
-        QStringLiteral("Target folder"));
-    targetFolder_->setGeometry(119, 58, 289, 24);
-    caption(this, QStringLiteral("lblTarget"), QStringLiteral("Target folder:"), targetFolder_)
-        ->setGeometry(15, 61, 100, 16);
-    browseButton_ = button(this, QStringLiteral("btnTargetBrowse"), QStringLiteral("Browse"));
-    browseButton_->setGeometry(419, 58, 83, 25);
+        tr("Target folder"));
+    browseButton_ = button(this, QStringLiteral("btnTargetBrowse"), tr("Browse"));
+    const FieldCaptions captions{
+        caption(this, QStringLiteral("lblFormat"), tr("Output format:"), format_),
+        caption(this, QStringLiteral("lblExt"), tr("File extension:"), extension_),
+        caption(this, QStringLiteral("lblTarget"), tr("Target folder:"), targetFolder_)};
 
     video_.section = StreamSection::Video;
     audio_.section = StreamSection::Audio;
-    createStreamControls(QStringLiteral("Video"), {85, 85, 108, 128}, video_);
-    createStreamControls(QStringLiteral("Audio"), {156, 156, 178, 198}, audio_);
+    createStreamControls(QStringLiteral("Video"), video_);
+    createStreamControls(QStringLiteral("Audio"), audio_);
     keepStreams_ = checkBox(this, QStringLiteral("cbKeepStreams"),
-        QStringLiteral("Keep all tracks, subtitles, chapters, tags and cover art"), true);
-    keepStreams_->setGeometry(15, 227, 489, 22);
+        tr("Keep all tracks, subtitles, chapters, tags and cover art"), true);
+    arrangeControls(captions);
     connectHandlers();
 }
 
-void ConversionSettingsPanel::createStreamControls(
-    const QString& stream, StreamRowTops tops, StreamControls& controls)
+void ConversionSettingsPanel::createStreamControls(const QString& stream, StreamControls& controls)
 {
-    const QString lower = stream.toLower();
-    controls.output = checkBox(this, "cb" + stream, "Output " + lower + " stream", true);
-    controls.output->setGeometry(15, tops.output, 180, 22);
-    controls.copy = checkBox(
-        this, "cb" + stream + "Copy", "Copy " + lower + " stream (do not recompress)", false);
-    controls.copy->setGeometry(209, tops.copy, 295, 22);
-    controls.codec = comboBox(this, "cb" + stream + "Codec", stream + " codec");
-    controls.codec->setGeometry(15, tops.fields, 298, 24);
+    static const StreamTexts videoTexts{QT_TR_NOOP("Output video stream"),
+        QT_TR_NOOP("Copy video stream (do not recompress)"), QT_TR_NOOP("Video codec"),
+        QT_TR_NOOP("Video codec:"), QT_TR_NOOP("Video quality"), QT_TR_NOOP("Video quality:"),
+        QT_TR_NOOP("Advanced video options")};
+    static const StreamTexts audioTexts{QT_TR_NOOP("Output audio stream"),
+        QT_TR_NOOP("Copy audio stream (do not recompress)"), QT_TR_NOOP("Audio codec"),
+        QT_TR_NOOP("Audio codec:"), QT_TR_NOOP("Audio quality"), QT_TR_NOOP("Audio quality:"),
+        QT_TR_NOOP("Advanced audio options")};
+    const StreamTexts& texts = controls.section == StreamSection::Video ? videoTexts : audioTexts;
+    controls.output = checkBox(this, "cb" + stream, tr(texts.output), true);
+    controls.copy = checkBox(this, "cb" + stream + "Copy", tr(texts.copy), false);
+    controls.codec = comboBox(this, "cb" + stream + "Codec", tr(texts.codec));
     controls.codecLabel
-        = caption(this, "lbl" + stream + "Codec", stream + " codec:", controls.codec);
-    controls.codecLabel->setGeometry(15, tops.labels, 120, 16);
-    controls.quality = comboBox(this, "cb" + stream + "Quality", stream + " quality");
-    controls.quality->setGeometry(324, tops.fields, 84, 24);
+        = caption(this, "lbl" + stream + "Codec", tr(texts.codecCaption), controls.codec);
+    controls.quality = comboBox(this, "cb" + stream + "Quality", tr(texts.quality));
+    // Wide enough for the usual entries ("256 kbit/s") without opening the list.
+    controls.quality->setMinimumContentsLength(10);
     controls.qualityLabel
-        = caption(this, "lbl" + stream + "Quality", stream + " quality:", controls.quality);
-    controls.qualityLabel->setGeometry(324, tops.labels, 90, 16);
-    controls.advanced = named(new QPushButton(QStringLiteral("Advanced"), this),
-        "btnAdvanced" + stream, "Advanced " + lower + " options");
-    controls.advanced->setGeometry(419, tops.fields, 83, 25);
+        = caption(this, "lbl" + stream + "Quality", tr(texts.qualityCaption), controls.quality);
+    controls.advanced
+        = named(new QPushButton(tr("Advanced"), this), "btnAdvanced" + stream, tr(texts.advanced));
+}
+
+// Four columns: the captions of the first rows, the lists and fields that take the width, the
+// quality lists (and the extension's caption), and the buttons (and the extension list). Each
+// stream has its marks in a row, then the captions of its lists, then the lists and its
+// Advanced button.
+void ConversionSettingsPanel::arrangeControls(const FieldCaptions& captions)
+{
+    // The group's width at the usual font; larger texts widen it.
+    constexpr int usualContentsWidth = 498;
+    auto* grid = new QGridLayout(this);
+    grid->setColumnStretch(1, 1);
+    grid->addWidget(captions.format, 0, 0);
+    grid->addWidget(format_, 0, 1);
+    grid->addWidget(captions.extension, 0, 2);
+    grid->addWidget(extension_, 0, 3);
+    grid->addWidget(captions.targetFolder, 1, 0);
+    grid->addWidget(targetFolder_, 1, 1, 1, 2);
+    grid->addWidget(browseButton_, 1, 3);
+    int row = 2;
+    for (const StreamControls* stream : {&video_, &audio_}) {
+        auto* marks = new QHBoxLayout;
+        marks->addWidget(stream->output);
+        marks->addWidget(stream->copy, 1);
+        grid->addLayout(marks, row++, 0, 1, 4);
+        grid->addWidget(stream->codecLabel, row, 0, 1, 2);
+        grid->addWidget(stream->qualityLabel, row++, 2);
+        grid->addWidget(stream->codec, row, 0, 1, 2);
+        grid->addWidget(stream->quality, row, 2);
+        grid->addWidget(stream->advanced, row++, 3);
+    }
+    grid->addWidget(keepStreams_, row++, 0, 1, 4);
+    grid->addItem(new QSpacerItem(usualContentsWidth, 0), row, 0, 1, 4);
+    grid->setRowStretch(row, 1);
 }
 
 // A list's change handler runs for the user's choice only; a check box's rule runs whenever
@@ -235,7 +276,7 @@ void ConversionSettingsPanel::browseTargetFolder()
     const QString current = targetFolder_->text();
     const QString start = QFileInfo(current).isDir() ? current : QString();
     if (const std::optional<QString> folder
-        = dialogs_.chooseFolder(window(), QStringLiteral("Choose target folder..."), start))
+        = dialogs_.chooseFolder(window(), tr("Choose target folder..."), start))
         targetFolder_->setText(*folder);
 }
 

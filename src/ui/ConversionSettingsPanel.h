@@ -73,15 +73,14 @@ private:
         PresetComboBox* quality = nullptr;
         QPushButton* advanced = nullptr;
     };
-    // The tops of one stream's rows: its output check box, its copy check box, the codec and
-    // quality labels, and the lists and Advanced button.
-    struct StreamRowTops {
-        int output;
-        int copy;
-        int labels;
-        int fields;
+    // The captions of the fields above the streams.
+    struct FieldCaptions {
+        QLabel* format;
+        QLabel* extension;
+        QLabel* targetFolder;
     };
-    void createStreamControls(const QString& stream, StreamRowTops tops, StreamControls& controls);
+    void createStreamControls(const QString& stream, StreamControls& controls);
+    void arrangeControls(const FieldCaptions& captions);
     void connectHandlers();
     // advancedDialog: the stream's dialog, asked for when its Advanced button is pressed.
     void connectStream(StreamControls& stream, const std::function<QDialog*()>& advancedDialog);

@@ -10,6 +10,8 @@
 #include <QStyleFactory>
 #include <QStyleOption>
 
+#include <algorithm>
+
 namespace {
 
 const QColor windowColour(0xf3, 0xf5, 0xf8);
@@ -21,10 +23,12 @@ const QColor groupColour(0xfb, 0xfc, 0xfd);
 const QColor headerColour(0xee, 0xf1, 0xf5);
 const QColor headerLineColour(0xd5, 0xdb, 0xe2);
 const QColor chunkColour(0x3d, 0x8f, 0xd6);
-const QColor previewTextColour(0xd9, 0xde, 0xe4);
+// Grey enough on the group's background for a contrast of 5.7:1 (4.5:1 is the least readable).
+const QColor previewTextColour(0x5c, 0x66, 0x70);
 
 // The group box: its frame starts below half of its caption, which sits on the frame's
-// top line, 10 pixels in, with 4 pixels of room on either side.
+// top line, 10 pixels in, with 4 pixels of room on either side. Its contents start below the
+// caption.
 constexpr int groupFrameTop = 8;
 constexpr int groupRadius = 6;
 constexpr int groupTitleLeft = 10;
@@ -41,6 +45,12 @@ QFont boldFont(QFont font)
 {
     font.setBold(true);
     return font;
+}
+
+// The metrics of a group box's bold caption.
+QFontMetrics captionMetrics(const QWidget* group)
+{
+    return QFontMetrics(boldFont(group ? group->font() : QApplication::font()));
 }
 
 // The outline of a box with rounded corners and a border of one pixel, as a path through the
@@ -110,7 +120,7 @@ bool isPreviewText(const QWidget* widget)
 }
 
 // The program's look on top of Qt's Fusion style: framed group boxes with a coloured bold
-// caption, flat column headings, rounded progress bars, the preview's pale text and a bold
+// caption, flat column headings, rounded progress bars, the preview's grey text and a bold
 // Start button.
 class ProgramStyle final : public QProxyStyle {
 public:
@@ -149,9 +159,10 @@ public:
         case SC_GroupBoxFrame:
             return option->rect.adjusted(0, groupFrameTop, 0, 0);
         case SC_GroupBoxContents:
-            return option->rect.adjusted(1, groupFrameTop + 1, -1, -1);
+            return option->rect.adjusted(
+                1, std::max(groupFrameTop + 1, captionMetrics(widget).height()), -1, -1);
         case SC_GroupBoxLabel: {
-            const QFontMetrics metrics(boldFont(widget ? widget->font() : QApplication::font()));
+            const QFontMetrics metrics = captionMetrics(widget);
             // Room for a check box's spacing is kept even without a check box.
             const int width = (group ? metrics.horizontalAdvance(group->text) : 0)
                 + pixelMetric(PM_CheckBoxLabelSpacing, option, widget);
@@ -274,10 +285,19 @@ public:
     QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& size,
         const QWidget* widget) const override
     {
-        const QSize natural = QProxyStyle::sizeFromContents(type, option, size, widget);
-        if (type == CT_HeaderSection)
-            return natural + QSize(2 * headerPaddingX + 1, 2 * headerPaddingY + 1);
-        return natural;
+        if (type != CT_HeaderSection)
+            return QProxyStyle::sizeFromContents(type, option, size, widget);
+        const QSize padding(2 * headerPaddingX + 1, 2 * headerPaddingY + 1);
+        // Measured in the font the heading is drawn in (see CE_HeaderLabel).
+        const auto inProgramFont = [&](auto header) {
+            header.fontMetrics = QFontMetrics(QApplication::font());
+            return QProxyStyle::sizeFromContents(type, &header, size, widget) + padding;
+        };
+        if (const auto* header = qstyleoption_cast<const QStyleOptionHeaderV2*>(option))
+            return inProgramFont(*header);
+        if (const auto* header = qstyleoption_cast<const QStyleOptionHeader*>(option))
+            return inProgramFont(*header);
+        return QProxyStyle::sizeFromContents(type, option, size, widget) + padding;
     }
 };
 

@@ -16,6 +16,7 @@
 #include "ui/SettingsAccess.h"
 #include "ui/WindowGeometry.h"
 
+#include <QBoxLayout>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
@@ -25,14 +26,11 @@
 
 namespace {
 
+// The first size, which the window's contents may need to exceed.
 constexpr QSize clientSize(792, 566);
-// The smallest client area that keeps the outer window at 800 x 600 with a usual frame.
-constexpr QSize minimumClientSize(784, 561);
-
+// The space around and between the window's regions.
 constexpr int regionMargin = 3;
-constexpr int mediaHeight = 195;
-constexpr int progressHeight = 99;
-constexpr int settingsWidth = 516;
+constexpr int regionGap = 6;
 
 } // namespace
 
@@ -50,8 +48,6 @@ MainWindow::MainWindow(const MainWindowContext& context, QWidget* parent)
     settings_ = new ConversionSettingsPanel(dialogs, this);
     preview_ = new PreviewPanel(context_.playerLibrary, this);
     progress_ = new ProgressPanel(batch_, this);
-    resize(clientSize);
-    setMinimumSize(minimumClientSize);
     arrangePanels();
     connectPanels();
     restoreSettings();
@@ -123,9 +119,9 @@ void MainWindow::startConversion()
     progress_->resetBars();
     const QString folder = trimTargetFolder(settings_->targetFolderText());
     if (folder.isEmpty()) {
-        context_.dialogs->showMessage(this, QStringLiteral("Warning"),
-            QStringLiteral("No target folder is set.\n\rChoose the folder for the converted files "
-                           "and press Start again."),
+        context_.dialogs->showMessage(this, tr("Warning"),
+            tr("No target folder is set.\n\rChoose the folder for the converted files and press "
+               "Start again."),
             MessageIcon::Warning);
         setRunActive(false);
         return;
@@ -186,8 +182,8 @@ void MainWindow::closeEvent(QCloseEvent* event)
     }
     event->ignore();
     if (closingDuringRun_
-        || !context_.dialogs->confirm(this, windowTitle(),
-            QStringLiteral("A conversion is running.\n\rStop it and close the window?")))
+        || !context_.dialogs->confirm(
+            this, windowTitle(), tr("A conversion is running.\n\rStop it and close the window?")))
         return;
     closingDuringRun_ = true;
     abandonRun();
@@ -243,26 +239,23 @@ void MainWindow::saveSettings()
         });
 }
 
-void MainWindow::resizeEvent(QResizeEvent* event)
-{
-    QWidget::resizeEvent(event);
-    arrangePanels();
-    mediaList_->fitColumns();
-}
-
-// Top, bottom, right and centre regions, each with a margin of 3 pixels on every side.
+// The media list at the top and the progress panel at the foot keep their heights; between
+// them the preview takes the width the conversion settings leave, and both take the height.
+// The window's smallest size is what the panels need.
 void MainWindow::arrangePanels()
 {
-    const int fullWidth = width() - 2 * regionMargin;
-    mediaList_->setGeometry(regionMargin, regionMargin, fullWidth, mediaHeight);
-    progress_->setGeometry(
-        regionMargin, height() - regionMargin - progressHeight, fullWidth, progressHeight);
-    const int middleTop = regionMargin + mediaHeight + 2 * regionMargin;
-    const int middleHeight = progress_->y() - regionMargin - regionMargin - middleTop;
-    settings_->setGeometry(
-        width() - regionMargin - settingsWidth, middleTop, settingsWidth, middleHeight);
-    const int previewWidth = settings_->x() - 2 * regionMargin - regionMargin;
-    preview_->setGeometry(regionMargin, middleTop, std::max(previewWidth, 0), middleHeight);
+    auto* middle = new QHBoxLayout;
+    middle->setSpacing(regionGap);
+    middle->addWidget(preview_, 1);
+    middle->addWidget(settings_);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(regionMargin, regionMargin, regionMargin, regionMargin);
+    layout->setSpacing(regionGap);
+    layout->addWidget(mediaList_);
+    layout->addLayout(middle, 1);
+    layout->addWidget(progress_);
+    layout->activate();
+    resize(clientSize.expandedTo(minimumSize()));
 }
 
 void MainWindow::showEvent(QShowEvent* event)

@@ -7,6 +7,7 @@
 #include "ui/MediaGrid.h"
 #include "ui/WindowInputBlock.h"
 
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QProgressDialog>
 #include <QSet>
@@ -14,8 +15,15 @@
 #include <optional>
 #include <thread>
 
-const QString addDialogTitle = QStringLiteral("Select Files To Convert...");
-const QString addDialogFilter = QStringLiteral("Any file (*.*) (*)");
+QString addDialogTitle()
+{
+    return QCoreApplication::translate("MediaListCommands", "Select Files To Convert...");
+}
+
+QString addDialogFilter()
+{
+    return QCoreApplication::translate("MediaListCommands", "Any file (*.*) (*)");
+}
 
 namespace {
 
@@ -38,13 +46,17 @@ QSet<QString> listedFiles(const MediaGrid& grid)
 QString skippedInFoldersText(int count)
 {
     if (count == 1)
-        return QStringLiteral("1 file was skipped because it is not a media file.");
-    return QStringLiteral("%1 files were skipped because they are not media files.").arg(count);
+        return QCoreApplication::translate(
+            "MediaListCommands", "1 file was skipped because it is not a media file.");
+    return QCoreApplication::translate(
+        "MediaListCommands", "%1 files were skipped because they are not media files.")
+        .arg(count);
 }
 
 void warn(UserDialogs& dialogs, QWidget* owner, const QString& text)
 {
-    dialogs.showMessage(owner, QStringLiteral("Warning"), text, MessageIcon::Warning);
+    dialogs.showMessage(owner, QCoreApplication::translate("MediaListCommands", "Warning"), text,
+        MessageIcon::Warning);
 }
 
 QWidget* windowOf(MediaGrid& grid, QWidget* owner)
@@ -60,10 +72,11 @@ std::optional<std::vector<DroppedFile>> expandWhileWindowPaints(
 {
     std::vector<DroppedFile> files;
     QEventLoop waiting;
-    QProgressDialog dialog(QStringLiteral("Looking for files in the dropped folders..."),
-        QStringLiteral("Cancel"), 0, 0, owner);
+    QProgressDialog dialog(QCoreApplication::translate(
+                               "MediaListCommands", "Looking for files in the dropped folders..."),
+        QCoreApplication::translate("MediaListCommands", "Cancel"), 0, 0, owner);
     dialog.setObjectName(QStringLiteral("folderWalkProgress"));
-    dialog.setWindowTitle(QStringLiteral("Adding Files"));
+    dialog.setWindowTitle(QCoreApplication::translate("MediaListCommands", "Adding Files"));
     dialog.setWindowModality(Qt::WindowModal);
     dialog.setMinimumDuration(kShowWalkProgressAfterMs);
     dialog.setValue(0); // starts the dialog's clock
@@ -100,11 +113,11 @@ int addFiles(MediaGrid& grid, UserDialogs& dialogs, QWidget* owner,
         if (!outcome)
             break;
         if (listed.contains(outcome->canonicalPath)) {
-            progress.showMessage([&] { warn(dialogs, owner, alreadyListedText + file.path); });
+            progress.showMessage([&] { warn(dialogs, owner, alreadyListedText() + file.path); });
         } else if (!outcome->file && file.insideFolder) {
             ++skippedInFolders;
         } else if (!outcome->file) {
-            progress.showMessage([&] { warn(dialogs, owner, notRecognisedText + file.path); });
+            progress.showMessage([&] { warn(dialogs, owner, notRecognisedText() + file.path); });
         } else {
             grid.writeMediaRow(std::move(*outcome->file));
             listed.insert(outcome->canonicalPath);
@@ -122,7 +135,7 @@ int addFiles(MediaGrid& grid, UserDialogs& dialogs, QWidget* owner,
 int addChosenFiles(
     MediaGrid& grid, UserDialogs& dialogs, QWidget* owner, const MediaProber& inspector)
 {
-    const QStringList paths = dialogs.chooseFilesToOpen(owner, addDialogTitle, addDialogFilter);
+    const QStringList paths = dialogs.chooseFilesToOpen(owner, addDialogTitle(), addDialogFilter());
     return addFiles(grid, dialogs, owner, paths, inspector);
 }
 

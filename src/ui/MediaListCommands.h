@@ -14,8 +14,8 @@ class UserDialogs;
 
 // The open dialog of Add: its title, and one filter entry that shows "Any file (*.*) " and
 // lets every file through (file names need not have a dot).
-extern const QString addDialogTitle;
-extern const QString addDialogFilter;
+QString addDialogTitle();
+QString addDialogFilter();
 
 // Add: lets the user choose files and adds them (AddFiles). Returns the number of rows added.
 int addChosenFiles(

@@ -6,27 +6,30 @@
 #include "ui/MediaDropTarget.h"
 #include "ui/MediaGrid.h"
 #include "ui/MediaListCommands.h"
-#include "ui/PanelMetrics.h"
 
+#include <QBoxLayout>
+#include <QHeaderView>
 #include <QKeySequence>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QShortcut>
 
+#include <algorithm>
+
 using namespace controls;
-using namespace panelMetrics;
 
 MediaListPanel::MediaListPanel(UserDialogs& dialogs, QWidget* parent)
-    : QGroupBox(QStringLiteral("Media To Convert:"), parent)
+    : QGroupBox(tr("Media To Convert:"), parent)
     , dialogs_(dialogs)
 {
-    named(this, QStringLiteral("gbMedia"), QStringLiteral("Media To Convert"));
-    list_ = named(new MediaGrid(this), QStringLiteral("sgMedia"), QStringLiteral("Media list"));
-    addButton_ = button(this, QStringLiteral("btnAdd"), QStringLiteral("Add"));
-    removeButton_ = button(this, QStringLiteral("btnRemove"), QStringLiteral("Remove"));
-    clearButton_ = button(this, QStringLiteral("btnClear"), QStringLiteral("Clear"));
-    aboutButton_ = button(this, QStringLiteral("btnAbout"), QStringLiteral("About"));
+    named(this, QStringLiteral("gbMedia"), tr("Media To Convert"));
+    list_ = named(new MediaGrid(this), QStringLiteral("sgMedia"), tr("Media list"));
+    addButton_ = button(this, QStringLiteral("btnAdd"), tr("Add"));
+    removeButton_ = button(this, QStringLiteral("btnRemove"), tr("Remove"));
+    clearButton_ = button(this, QStringLiteral("btnClear"), tr("Clear"));
+    aboutButton_ = button(this, QStringLiteral("btnAbout"), tr("About"));
     list_->clearList();
-    list_->applyColumnWidths();
+    arrangeControls();
 
     // Adding starts worker threads (probing, walking folders), whose start can fail with an
     // exception; its handlers are guarded. Nothing else the panel does throws.
@@ -140,27 +143,38 @@ void MediaListPanel::requestPreviewOfSelection()
 }
 
 // The list fills the group beside a column of buttons: Add, Remove and Clear at the top, About
-// at the bottom.
-void MediaListPanel::resizeEvent(QResizeEvent* event)
+// at the bottom. The list's height is the group's to give: at least its header and a few rows.
+// Its columns fit their headers (and the rows in sight) and the file name takes the rest of
+// the width.
+void MediaListPanel::arrangeControls()
 {
-    QGroupBox::resizeEvent(event);
-    constexpr int buttonWidth = 130;
+    constexpr int buttonColumnWidth = 130;
     constexpr int buttonHeight = 31;
-    constexpr int gap = 6;
-    const int buttonLeft = width() - groupInset - buttonWidth;
-    int top = groupTitle;
-    for (QPushButton* listButton : {addButton_, removeButton_, clearButton_}) {
-        listButton->setGeometry(buttonLeft, top, buttonWidth, buttonHeight);
-        top += buttonHeight + gap;
-    }
-    aboutButton_->setGeometry(
-        buttonLeft, height() - groupInset - buttonHeight, buttonWidth, buttonHeight);
-    list_->setGeometry(
-        groupInset, groupTitle, buttonLeft - 2 * groupInset, height() - groupTitle - groupInset);
-    fitColumns();
-}
+    constexpr int rowsInSight = 7;
+    auto* buttons = new QVBoxLayout;
+    buttons->addStrut(buttonColumnWidth);
+    for (QPushButton* listButton : {addButton_, removeButton_, clearButton_, aboutButton_})
+        listButton->setMinimumHeight(std::max(buttonHeight, listButton->sizeHint().height()));
+    for (QPushButton* listButton : {addButton_, removeButton_, clearButton_})
+        buttons->addWidget(listButton);
+    buttons->addStretch();
+    buttons->addWidget(aboutButton_);
 
-void MediaListPanel::fitColumns()
-{
-    list_->applyColumnWidths();
+    QHeaderView* header = list_->horizontalHeader();
+    header->setSectionResizeMode(QHeaderView::ResizeToContents);
+    header->setSectionResizeMode(MediaGrid::FileName, QHeaderView::Stretch);
+    // Only the rows in sight are measured, however long the list grows.
+    header->setResizeContentsPrecision(0);
+    int headerWidths = 0;
+    for (int column = 0; column < header->count(); ++column)
+        headerWidths += header->sectionSizeHint(column);
+    const int frame = 2 * list_->frameWidth();
+    list_->setMinimumSize(headerWidths + list_->verticalScrollBar()->sizeHint().width() + frame,
+        header->sizeHint().height() + rowsInSight * list_->verticalHeader()->defaultSectionSize()
+            + frame);
+    list_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
+
+    auto* layout = new QHBoxLayout(this);
+    layout->addWidget(list_, 1);
+    layout->addLayout(buttons);
 }

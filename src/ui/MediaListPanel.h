@@ -39,10 +39,6 @@ public:
     // Adds files and folders from outside the program (dropped, or named on the command
     // line) as drops are added; ignored during a run.
     void addFilesFromOutside(const QStringList& paths);
-    // Gives the list's columns their widths again: the fixed ones theirs, the file name the
-    // rest. The panel does this when its size changes, and the window at every change of its
-    // own size, even where the panel keeps its size, so that borders the user dragged go back.
-    void fitColumns();
     // A converted file leaves the list (its first row of that name).
     void removeConvertedFile(const QString& path);
 
@@ -55,10 +51,8 @@ signals:
     void previewRequested(const QString& path);
     void aboutRequested();
 
-protected:
-    void resizeEvent(QResizeEvent* event) override;
-
 private:
+    void arrangeControls();
     void addChosenFiles();
     void removeSelectedFiles();
     void clearFiles();

@@ -1,11 +1,11 @@
 #include "ui/PreviewPanel.h"
 
 #include "ui/Controls.h"
-#include "ui/PanelMetrics.h"
 #include "ui/Pictures.h"
 #include "ui/TrackBarMouse.h"
 #include "ui/VideoSurface.h"
 
+#include <QBoxLayout>
 #include <QLabel>
 #include <QMetaObject>
 #include <QSlider>
@@ -30,35 +30,32 @@ int seekBarSeconds(PlaybackTime time)
 } // namespace
 
 PreviewPanel::PreviewPanel(QString playerLibrary, QWidget* parent)
-    : QGroupBox(QStringLiteral("Preview:"), parent)
+    : QGroupBox(tr("Preview:"), parent)
     , playerLibrary_(std::move(playerLibrary))
 {
-    named(this, QStringLiteral("gbPreview"), QStringLiteral("Preview"));
-    surface_ = named(
-        new VideoSurface(this), QStringLiteral("pnlPreview"), QStringLiteral("Preview picture"));
+    named(this, QStringLiteral("gbPreview"), tr("Preview"));
+    surface_ = named(new VideoSurface(this), QStringLiteral("pnlPreview"), tr("Preview picture"));
     surface_->setAutoFillBackground(true);
     placeholder_ = label(surface_, QStringLiteral("lblPreview1"),
-        QStringLiteral("No preview available.\n\r\n\rDouble click on media file "
-                       "in list to show the preview."));
-    placeholder_->setAccessibleDescription(QStringLiteral("Preview status"));
+        tr("No preview available.\n\r\n\rDouble click on media file in list to show the preview."));
+    placeholder_->setAccessibleDescription(tr("Preview status"));
     placeholder_->setAlignment(Qt::AlignCenter);
     placeholder_->setWordWrap(true);
     placeholder_->setTextFormat(Qt::PlainText);
-    audioPicture_
-        = named(new QLabel(surface_), QStringLiteral("imgAudio"), QStringLiteral("Sound only"));
+    audioPicture_ = named(new QLabel(surface_), QStringLiteral("imgAudio"), tr("Sound only"));
     audioPicture_->setPixmap(pictures::audioOnly());
     audioPicture_->setAlignment(Qt::AlignCenter);
     audioPicture_->hide();
 
     // Named after what they act on: the run has Start and Stop buttons of its own.
-    playButton_ = glyphButton(
-        this, QStringLiteral("sbPlay"), QStringLiteral("Play preview"), pictures::playGlyph());
-    pauseButton_ = glyphButton(
-        this, QStringLiteral("sbPause"), QStringLiteral("Pause preview"), pictures::pauseGlyph());
-    stopButton_ = glyphButton(
-        this, QStringLiteral("sbStop"), QStringLiteral("Stop preview"), pictures::stopGlyph());
-    seekBar_ = named(new QSlider(Qt::Horizontal, this), QStringLiteral("tbPreview"),
-        QStringLiteral("Preview position"));
+    playButton_
+        = glyphButton(this, QStringLiteral("sbPlay"), tr("Play preview"), pictures::playGlyph());
+    pauseButton_
+        = glyphButton(this, QStringLiteral("sbPause"), tr("Pause preview"), pictures::pauseGlyph());
+    stopButton_
+        = glyphButton(this, QStringLiteral("sbStop"), tr("Stop preview"), pictures::stopGlyph());
+    seekBar_ = named(
+        new QSlider(Qt::Horizontal, this), QStringLiteral("tbPreview"), tr("Preview position"));
     seekBar_->setRange(0, 100);
     seekBar_->setValue(0);
     seekBar_->setTickPosition(QSlider::NoTicks);
@@ -67,6 +64,7 @@ PreviewPanel::PreviewPanel(QString playerLibrary, QWidget* parent)
     seekBarClock_->setObjectName(QStringLiteral("tmPreview"));
     seekBarClock_->setInterval(1000);
     seekBarClock_->start();
+    arrangeControls();
 
     connect(playButton_, &QToolButton::clicked, this, &PreviewPanel::play);
     connect(pauseButton_, &QToolButton::clicked, this, &PreviewPanel::pause);
@@ -248,22 +246,32 @@ void PreviewPanel::seek()
         player_->stopWhenReady();
 }
 
-// The surface fills the group above a row of the three buttons and the seek bar.
-void PreviewPanel::resizeEvent(QResizeEvent* event)
+// The surface fills the group above a row of the three buttons and the seek bar; the
+// placeholder text, or the picture of a file without video, fills the surface.
+void PreviewPanel::arrangeControls()
 {
-    QGroupBox::resizeEvent(event);
-    using namespace panelMetrics;
-    constexpr int buttonSize = 29;
-    const int buttonTop = height() - groupInset - buttonSize;
-    surface_->setGeometry(
-        groupInset, groupTitle, width() - 2 * groupInset, buttonTop - 4 - groupTitle);
-    const QRect inner = surface_->rect().adjusted(5, 5, -5, -5);
-    placeholder_->setGeometry(inner);
-    audioPicture_->setGeometry(inner);
-    int left = groupInset;
-    for (QToolButton* glyph : {playButton_, pauseButton_, stopButton_}) {
-        glyph->move(left, buttonTop);
-        left += buttonSize + 2;
-    }
-    seekBar_->setGeometry(left + 4, buttonTop, width() - groupInset - left - 4, buttonSize);
+    constexpr int surfaceMargin = 5;
+    constexpr int glyphGap = 2;
+    constexpr int seekBarGap = 4;
+    constexpr int placeholderCharacters = 24; // the least width of the placeholder's lines
+    // The placeholder's lines wrap at this width at the least, and the surface keeps the
+    // height they then need.
+    const int textWidth = placeholder_->fontMetrics().averageCharWidth() * placeholderCharacters;
+    placeholder_->setMinimumSize(textWidth, placeholder_->heightForWidth(textWidth));
+    auto* surfaceLayout = new QVBoxLayout(surface_);
+    surfaceLayout->setContentsMargins(surfaceMargin, surfaceMargin, surfaceMargin, surfaceMargin);
+    surfaceLayout->addWidget(placeholder_);
+    surfaceLayout->addWidget(audioPicture_);
+
+    auto* controlsRow = new QHBoxLayout;
+    controlsRow->setSpacing(glyphGap);
+    for (QToolButton* glyph : {playButton_, pauseButton_, stopButton_})
+        controlsRow->addWidget(glyph);
+    controlsRow->addSpacing(seekBarGap);
+    controlsRow->addWidget(seekBar_, 1);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setSpacing(seekBarGap);
+    layout->addWidget(surface_, 1);
+    layout->addLayout(controlsRow);
 }

@@ -41,10 +41,8 @@ public:
     // The player of the preview, null when none is open.
     Playback* player() const { return player_.get(); }
 
-protected:
-    void resizeEvent(QResizeEvent* event) override;
-
 private:
+    void arrangeControls();
     void open(const QString& path);
     void finishOpening();
     void takePlayerEvents();

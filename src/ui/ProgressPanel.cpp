@@ -5,8 +5,9 @@
 #include "platform/SettingsKeys.h"
 #include "platform/SettingsStore.h"
 #include "ui/Controls.h"
-#include "ui/PanelMetrics.h"
 
+#include <QBoxLayout>
+#include <QGridLayout>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -20,10 +21,11 @@ using namespace controls;
 
 namespace {
 
-const QString convertingText = QStringLiteral("Converting: ");
-const QString pausedText = QStringLiteral("Paused.");
-const QString pauseCaption = QStringLiteral("Pause");
-const QString resumeCaption = QStringLiteral("Resume");
+// The texts that change during a run, translated where they are shown.
+const char* const convertingText = QT_TRANSLATE_NOOP("ProgressPanel", "Converting: %1");
+const char* const pausedText = QT_TRANSLATE_NOOP("ProgressPanel", "Paused.");
+const char* const pauseCaption = QT_TRANSLATE_NOOP("ProgressPanel", "Pause");
+const char* const resumeCaption = QT_TRANSLATE_NOOP("ProgressPanel", "Resume");
 const QString plainBarFormat = QStringLiteral("%p%");
 
 QProgressBar* progressBar(QWidget* parent, const QString& objectName, const QString& accessibleName)
@@ -41,29 +43,29 @@ ProgressPanel::ProgressPanel(BatchEngine& batch, QWidget* parent)
     : QWidget(parent)
     , batch_(batch)
 {
-    named(this, QStringLiteral("pnlProgress"), QStringLiteral("Progress"));
-    status_ = label(this, QStringLiteral("lblNow"), QStringLiteral("Not started."));
+    named(this, QStringLiteral("pnlProgress"), tr("Progress"));
+    status_ = label(this, QStringLiteral("lblNow"), tr("Not started."));
     status_->setTextFormat(Qt::PlainText);
-    statusCaption_
-        = caption(this, QStringLiteral("lblNowCaption"), QStringLiteral("Status:"), status_);
-    currentBar_ = progressBar(this, QStringLiteral("prgCur"), QStringLiteral("Current progress"));
-    currentCaption_ = caption(
-        this, QStringLiteral("lblCurrent"), QStringLiteral("Current progress:"), currentBar_);
-    overallBar_ = progressBar(this, QStringLiteral("prgFul"), QStringLiteral("Overall progress"));
-    overallCaption_ = caption(
-        this, QStringLiteral("lblFull"), QStringLiteral("Overall progress:"), overallBar_);
-    startButton_ = button(this, QStringLiteral("btnStart"), QStringLiteral("Start"));
+    statusCaption_ = caption(this, QStringLiteral("lblNowCaption"), tr("Status:"), status_);
+    currentBar_ = progressBar(this, QStringLiteral("prgCur"), tr("Current progress"));
+    currentCaption_
+        = caption(this, QStringLiteral("lblCurrent"), tr("Current progress:"), currentBar_);
+    overallBar_ = progressBar(this, QStringLiteral("prgFul"), tr("Overall progress"));
+    overallCaption_
+        = caption(this, QStringLiteral("lblFull"), tr("Overall progress:"), overallBar_);
+    startButton_ = button(this, QStringLiteral("btnStart"), tr("Start"));
     startButton_->setEnabled(false);
-    stopButton_ = button(this, QStringLiteral("btnStop"), QStringLiteral("Stop"));
+    stopButton_ = button(this, QStringLiteral("btnStop"), tr("Stop"));
     stopButton_->setEnabled(false);
-    pauseButton_ = button(this, QStringLiteral("btnPause"), pauseCaption);
+    pauseButton_ = button(this, QStringLiteral("btnPause"), tr(pauseCaption));
     pauseButton_->setEnabled(false);
-    simultaneous_ = named(new QSpinBox(this), QStringLiteral("edSimultaneous"),
-        QStringLiteral("Simultaneous conversions"));
+    simultaneous_ = named(
+        new QSpinBox(this), QStringLiteral("edSimultaneous"), tr("Simultaneous conversions"));
     simultaneous_->setRange(1, std::max(QThread::idealThreadCount(), 1));
     simultaneous_->setValue(1);
-    simultaneousCaption_ = caption(this, QStringLiteral("lblSimultaneous"),
-        QStringLiteral("Simultaneous conversions:"), simultaneous_);
+    simultaneousCaption_ = caption(
+        this, QStringLiteral("lblSimultaneous"), tr("Simultaneous conversions:"), simultaneous_);
+    arrangeControls();
     clock_ = new QTimer(this);
     clock_->setInterval(1000);
 
@@ -105,7 +107,7 @@ void ProgressPanel::setRunActive(bool active)
     if (active)
         startButton_->setEnabled(false);
     else
-        pauseButton_->setText(pauseCaption);
+        pauseButton_->setText(tr(pauseCaption));
 }
 
 void ProgressPanel::resetBars()
@@ -136,7 +138,7 @@ void ProgressPanel::stopFollowingRun()
 void ProgressPanel::stopRun()
 {
     batch_.requestStop();
-    pauseButton_->setText(pauseCaption);
+    pauseButton_->setText(tr(pauseCaption));
     nameCurrentJob(shownJob_);
 }
 
@@ -145,9 +147,9 @@ void ProgressPanel::togglePause()
 {
     const bool pause = !batch_.isPaused();
     batch_.setPaused(pause);
-    pauseButton_->setText(pause ? resumeCaption : pauseCaption);
+    pauseButton_->setText(tr(pause ? resumeCaption : pauseCaption));
     if (pause)
-        status_->setText(pausedText);
+        status_->setText(tr(pausedText));
     else
         nameCurrentJob(shownJob_);
 }
@@ -179,8 +181,8 @@ void ProgressPanel::nameCurrentJob(int job)
     if (job < 0 || !batch_.isRunning())
         return;
     shownJob_ = job;
-    status_->setText(
-        batch_.isPaused() ? pausedText : convertingText + batch_.plan().jobs[job].source);
+    status_->setText(batch_.isPaused() ? tr(pausedText)
+                                       : tr(convertingText).arg(batch_.plan().jobs[job].source));
 }
 
 // The overall bar shows its percentage and, once the run can be estimated, the time left.
@@ -190,39 +192,58 @@ void ProgressPanel::showOverallProgress(int percent)
     if (percent >= 0)
         overallBar_->setValue(shownBarPosition(percent));
     const std::optional<double> left = batch_.secondsLeft();
-    overallBar_->setFormat(left
-            ? plainBarFormat + QStringLiteral(" - ") + timeLeftText(*left) + QStringLiteral(" left")
-            : plainBarFormat);
+    overallBar_->setFormat(
+        left ? tr("%1 - %2 left").arg(plainBarFormat, timeLeftText(*left)) : plainBarFormat);
     overallBar_->setAccessibleDescription(overallBar_->text());
 }
 
 // Start and Stop at the right, one above the other; Pause beside Stop and the simultaneous
-// conversions beside Start; the status line and the bars fill the rest.
-void ProgressPanel::resizeEvent(QResizeEvent* event)
+// conversions beside Start; the status line and the bars, each after its caption, fill the
+// rest. The status line shows whatever it is given in the width it has.
+void ProgressPanel::arrangeControls()
 {
-    QWidget::resizeEvent(event);
-    using panelMetrics::groupInset;
+    constexpr int inset = 9;
+    constexpr int top = 8;
     constexpr int buttonWidth = 137;
     constexpr int buttonHeight = 35;
-    constexpr int simultaneousWidth = 230; // the caption and its spin box
-    constexpr int spinWidth = 56;
-    const int buttonLeft = width() - groupInset - buttonWidth;
-    startButton_->setGeometry(buttonLeft, 8, buttonWidth, buttonHeight);
-    stopButton_->setGeometry(buttonLeft, 8 + buttonHeight + 8, buttonWidth, buttonHeight);
-    const int pauseLeft = buttonLeft - 8 - buttonWidth;
-    const int simultaneousLeft = buttonLeft - 8 - simultaneousWidth;
-    simultaneousCaption_->setGeometry(
-        simultaneousLeft, 8 + 7, simultaneousWidth - spinWidth - 4, 20);
-    simultaneous_->setGeometry(buttonLeft - 8 - spinWidth, 8 + 5, spinWidth, 25);
-    pauseButton_->setGeometry(pauseLeft, 8 + buttonHeight + 8, buttonWidth, buttonHeight);
+    constexpr int gap = 8;
+    constexpr int fieldsGap = 16;
+    for (QPushButton* runButton : {startButton_, stopButton_, pauseButton_})
+        runButton->setMinimumHeight(std::max(buttonHeight, runButton->sizeHint().height()));
+    // Pause turns into Resume and back: the button is as wide as the longer of the two.
+    pauseButton_->setText(tr(resumeCaption));
+    const int resumeWidth = pauseButton_->sizeHint().width();
+    pauseButton_->setText(tr(pauseCaption));
+    pauseButton_->setMinimumWidth(
+        std::max({buttonWidth, resumeWidth, pauseButton_->sizeHint().width()}));
+    status_->setMinimumWidth(status_->sizeHint().width());
+    status_->setSizePolicy(QSizePolicy::Ignored, status_->sizePolicy().verticalPolicy());
 
-    constexpr int captionWidth = 120;
-    const int fieldLeft = groupInset + captionWidth;
-    const int fieldWidth = simultaneousLeft - 16 - fieldLeft;
-    statusCaption_->setGeometry(groupInset, 8, captionWidth, 20);
-    status_->setGeometry(fieldLeft, 8, fieldWidth, 20);
-    currentCaption_->setGeometry(groupInset, 38, captionWidth, 20);
-    currentBar_->setGeometry(fieldLeft, 38, fieldWidth, 20);
-    overallCaption_->setGeometry(groupInset, 68, captionWidth, 20);
-    overallBar_->setGeometry(fieldLeft, 68, fieldWidth, 20);
+    auto* fields = new QGridLayout;
+    fields->setColumnStretch(1, 1);
+    fields->addWidget(statusCaption_, 0, 0);
+    fields->addWidget(status_, 0, 1);
+    fields->addWidget(currentCaption_, 1, 0);
+    fields->addWidget(currentBar_, 1, 1);
+    fields->addWidget(overallCaption_, 2, 0);
+    fields->addWidget(overallBar_, 2, 1);
+
+    auto* simultaneous = new QHBoxLayout;
+    simultaneous->addWidget(simultaneousCaption_, 1, Qt::AlignRight);
+    simultaneous->addWidget(simultaneous_);
+    auto* buttons = new QGridLayout;
+    buttons->setSpacing(gap);
+    buttons->setColumnMinimumWidth(1, buttonWidth);
+    buttons->addLayout(simultaneous, 0, 0);
+    buttons->addWidget(startButton_, 0, 1);
+    buttons->addWidget(pauseButton_, 1, 0, Qt::AlignRight);
+    buttons->addWidget(stopButton_, 1, 1);
+    buttons->setRowStretch(2, 1);
+
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(inset, top, inset, top);
+    layout->setSpacing(gap);
+    layout->addLayout(fields, 1);
+    layout->addSpacing(fieldsGap - gap);
+    layout->addLayout(buttons);
 }

@@ -45,10 +45,8 @@ public:
 signals:
     void startRequested();
 
-protected:
-    void resizeEvent(QResizeEvent* event) override;
-
 private:
+    void arrangeControls();
     void stopRun();
     void togglePause();
     void jobStarted(int job);

@@ -3,6 +3,8 @@
 #include "platform/DesktopNotifications.h"
 #include "platform/TaskBarProgress.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cmath>
 
@@ -12,21 +14,21 @@ QString summaryText(RunOutcome outcome)
 {
     switch (outcome) {
     case RunOutcome::CompletedWithErrors:
-        return QStringLiteral("Conversion finished with errors");
+        return QCoreApplication::translate("RunNotifier", "Conversion finished with errors");
     case RunOutcome::Interrupted:
-        return QStringLiteral("Conversion interrupted");
+        return QCoreApplication::translate("RunNotifier", "Conversion interrupted");
     case RunOutcome::Completed:
     case RunOutcome::Abandoned: // never announced
         break;
     }
-    return QStringLiteral("Conversion completed successfully");
+    return QCoreApplication::translate("RunNotifier", "Conversion completed successfully");
 }
 
 QString convertedText(int convertedCount)
 {
     if (convertedCount == 1)
-        return QStringLiteral("1 file converted.");
-    return QStringLiteral("%1 files converted.").arg(convertedCount);
+        return QCoreApplication::translate("RunNotifier", "1 file converted.");
+    return QCoreApplication::translate("RunNotifier", "%1 files converted.").arg(convertedCount);
 }
 
 } // namespace

@@ -1,27 +1,35 @@
 #include "ui/RunReport.h"
 
+#include <QCoreApplication>
+
+// The report's texts are translated in a context of their own.
+class RunReportText {
+    Q_DECLARE_TR_FUNCTIONS(RunReport)
+};
+
 RunReport runReport(const RunState& state)
 {
     RunReport report;
     if (state.hadErrors) {
-        report.message = QStringLiteral("Errors occured during conversion.\n\r") + state.errorText
-            + QStringLiteral("\n\rThe failed files are left in list.\n\rSee "
-                             "PelloraMediaConverter.log file in target folder for "
-                             "details.");
-        report.caption = QStringLiteral("Warning!!!");
-        report.statusText = QStringLiteral("Finished with errors.");
+        report.message = RunReportText::tr("Errors occured during conversion.\n\r")
+            + state.errorText
+            + RunReportText::tr(
+                "\n\rThe failed files are left in list.\n\rSee PelloraMediaConverter.log file in "
+                "target folder for details.");
+        report.caption = RunReportText::tr("Warning!!!");
+        report.statusText = RunReportText::tr("Finished with errors.");
         report.icon = MessageIcon::Warning;
     } else {
-        report.message = QStringLiteral("Conversion has been completed successfully.");
-        report.caption = QStringLiteral("Congratulations!!!");
-        report.statusText = QStringLiteral("Completed successfully.");
+        report.message = RunReportText::tr("Conversion has been completed successfully.");
+        report.caption = RunReportText::tr("Congratulations!!!");
+        report.statusText = RunReportText::tr("Completed successfully.");
         report.icon = MessageIcon::Information;
     }
     if (state.stopRequested) {
-        report.message += QStringLiteral(
+        report.message += RunReportText::tr(
             "Conversion has been interrupted.\n\rThe target file(s) may be unplayable.");
-        report.caption = QStringLiteral("Warning!!!");
-        report.statusText = QStringLiteral("Interrupted.");
+        report.caption = RunReportText::tr("Warning!!!");
+        report.statusText = RunReportText::tr("Interrupted.");
         report.icon = MessageIcon::Warning;
     }
     return report;

@@ -1,5 +1,6 @@
 #include "platform/InterruptSignals.h"
 #include "platform/JsonSettingsStore.h"
+#include "platform/Translations.h"
 #include "ui/CommandLineFiles.h"
 #include "ui/GuardedHandler.h"
 #include "ui/LookAndFeel.h"
@@ -15,6 +16,7 @@ int main(int argc, char** argv)
     QtUserDialogs dialogs;
     PelloraApplication application(argc, argv, dialogs);
     applyLookAndFeel(application);
+    const Translations translations(application);
 
     runGuarded(dialogs, nullptr, [&] {
         JsonSettingsStore store(JsonSettingsStore::userFilePath());

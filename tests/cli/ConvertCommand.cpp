@@ -21,10 +21,14 @@ std::unique_ptr<QProcess> ConvertCommand::start(const QStringList& arguments) co
     auto process = std::make_unique<QProcess>();
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), configHome_.path());
-    environment.insert(environment_);
     // As on a server without a screen: the program must not need one.
     for (const char* display : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
         environment.remove(QString::fromLatin1(display));
+    // In English unless the test names a locale, whatever the machine's is.
+    for (const char* locale : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"})
+        environment.remove(QString::fromLatin1(locale));
+    environment.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
+    environment.insert(environment_);
     process->setProcessEnvironment(environment);
     process->start(programDir_ + QStringLiteral("pellora-convert"), arguments);
     process->closeWriteChannel();

@@ -30,7 +30,8 @@ public:
         return configHome_.filePath(QStringLiteral("pellora/settings.json"));
     }
     void writeSettings(const QByteArray& json) const;
-    // An environment variable the program gets besides the test's own.
+    // An environment variable the program gets besides the test's own (LANGUAGE, LANG, ...
+    // name the locale; C.UTF-8 alone when none is set).
     void setEnvironment(const QString& name, const QString& value)
     {
         environment_.insert(name, value);

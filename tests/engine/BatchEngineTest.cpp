@@ -207,7 +207,7 @@ sleep 0.3; printf ok > "$target")");
         JobOutcome::Converted, JobOutcome::Failed, JobOutcome::Converted};
     EXPECT_EQ(outcomes, expected);
     EXPECT_TRUE(engine.state().hadErrors);
-    EXPECT_EQ(engine.state().errorText, BatchEngine::failedConversionText);
+    EXPECT_EQ(engine.state().errorText, QString::fromUtf8(BatchEngine::failedConversionText));
     EXPECT_FALSE(QFile::exists(targetDir() + "crash.out")) << "a failed job leaves no partial file";
 }
 
@@ -224,7 +224,7 @@ TEST_F(Batch, AFileThatVanishedIsSkippedAndOneThatCannotStartFails)
     EXPECT_FALSE(QFile::exists(targetDir() + "PelloraMediaConverter.log"))
         << "nothing ran, nothing logged";
     EXPECT_TRUE(engine.state().hadErrors);
-    EXPECT_EQ(engine.state().errorText, BatchEngine::failedConversionText)
+    EXPECT_EQ(engine.state().errorText, QString::fromUtf8(BatchEngine::failedConversionText))
         << "the report's text for a file that failed, whatever step failed";
 }
 

@@ -25,6 +25,8 @@ namespace {
 struct ControlCase {
     const char* name;
     const char* text; // label or button caption; empty for fields
+    // Where the control sat when the dialog's places were fixed pixels: the layout keeps the
+    // order of these places, left to right and top to bottom, at any font and language.
     QRect place;
 };
 
@@ -37,7 +39,6 @@ struct ComboCase {
 
 struct DialogCase {
     const char* caption;
-    QSize clientSize;
     QList<ControlCase> controls;
     QList<ComboCase> comboBoxes;
     int bitrateMinimum, bitrateMaximum, bitrateStep, bitrateStart;
@@ -55,7 +56,7 @@ const QStringList frameRates = {"Default", "15", "24", "25", "30"};
 const QStringList sampleRates = {"Original", "8000", "16000", "22050", "44100", "48000", "96000"};
 const QStringList channelCounts = {"Original", "1", "2", "4", "6"};
 
-const DialogCase videoDialog{"Advanced Video Options", {428, 128},
+const DialogCase videoDialog{"Advanced Video Options",
     {{"lblFrameSize", "Frame Size:", {22, 16, 70, 16}}, {"cbFrameSize", "", {98, 13, 101, 24}},
         {"lblAspect", "Aspect Ratio:", {221, 16, 76, 16}}, {"cbAspect", "", {315, 13, 89, 24}},
         {"sLabel1", "Bit Rate (kbit/s):", {22, 56, 94, 16}}, {"edBitrate", "", {122, 53, 77, 24}},
@@ -70,7 +71,7 @@ const DialogCase videoDialog{"Advanced Video Options", {428, 128},
         return std::make_unique<AdvancedVideoDialog>(store, dialogs);
     }};
 
-const DialogCase audioDialog{"Advanced Audio Options", {428, 88},
+const DialogCase audioDialog{"Advanced Audio Options",
     {{"lblSampFreq", "Samp. Freq:", {22, 16, 72, 16}}, {"cbSampFreq", "", {98, 13, 101, 24}},
         {"lblChannelsNum", "Number of Channels:", {221, 16, 121, 16}},
         {"cbChannelsNum", "", {352, 13, 52, 24}},
@@ -92,14 +93,21 @@ protected:
     std::unique_ptr<AdvancedOptionsDialog> create() { return dialogCase.create(store, dialogs); }
 };
 
-TEST_P(AdvancedDialogTest, HasItsControlsCaptionsAndPlaces)
+// Two controls side by side in a row (their places share some height).
+bool sameRow(const QRect& a, const QRect& b)
+{
+    return a.top() <= b.bottom() && b.top() <= a.bottom();
+}
+
+TEST_P(AdvancedDialogTest, HasItsControlsCaptionsAndArrangement)
 {
     auto dialog = create();
-    dialog->show(); // the captions are fitted to their texts when the dialog first shows
+    dialog->show();
     EXPECT_EQ(dialog->windowTitle(), dialogCase.caption);
-    EXPECT_EQ(dialog->size(), dialogCase.clientSize);
-    EXPECT_EQ(dialog->minimumSize(), dialogCase.clientSize);
-    EXPECT_EQ(dialog->maximumSize(), dialogCase.clientSize);
+    // As large as its controls need, and not resizable.
+    EXPECT_EQ(dialog->size(), dialog->sizeHint());
+    EXPECT_EQ(dialog->minimumSize(), dialog->size());
+    EXPECT_EQ(dialog->maximumSize(), dialog->size());
     EXPECT_FALSE(
         dialog->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
 
@@ -108,19 +116,31 @@ TEST_P(AdvancedDialogTest, HasItsControlsCaptionsAndPlaces)
         QWidget* widget = &control(*dialog, c.name);
         EXPECT_FALSE(
             QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name).isEmpty());
+        EXPECT_TRUE(dialog->rect().contains(widget->geometry()));
         if (auto* label = qobject_cast<QLabel*>(widget)) {
             EXPECT_EQ(label->text(), c.text);
-            // A label keeps its place and may grow to fit its text, never into its field.
-            EXPECT_EQ(label->pos(), c.place.topLeft());
-            EXPECT_EQ(label->height(), c.place.height());
-            EXPECT_GE(label->width(), c.place.width());
+            // A caption shows its whole text before its field, in the field's row.
+            EXPECT_GE(label->width(), label->sizeHint().width());
             ASSERT_TRUE(label->buddy());
             EXPECT_LT(label->geometry().right(), label->buddy()->x());
-            continue;
+            EXPECT_NEAR(label->geometry().center().y(), label->buddy()->geometry().center().y(), 1);
         }
-        EXPECT_EQ(widget->geometry(), c.place);
         if (auto* button = qobject_cast<QPushButton*>(widget)) {
             EXPECT_EQ(button->text(), c.text);
+            EXPECT_GE(button->width(), button->sizeHint().width());
+        }
+    }
+    // Every pair keeps its order: left of, or above.
+    for (const ControlCase& a : dialogCase.controls) {
+        for (const ControlCase& b : dialogCase.controls) {
+            const QRect placeA = control(*dialog, a.name).geometry();
+            const QRect placeB = control(*dialog, b.name).geometry();
+            if (sameRow(a.place, b.place) && a.place.right() < b.place.left()) {
+                EXPECT_LT(placeA.right(), placeB.left()) << a.name << " before " << b.name;
+                EXPECT_TRUE(sameRow(placeA, placeB)) << a.name << " beside " << b.name;
+            }
+            if (a.place.bottom() < b.place.top())
+                EXPECT_LT(placeA.bottom(), placeB.top()) << a.name << " above " << b.name;
         }
     }
     EXPECT_TRUE(control<QPushButton>(*dialog, "btnOk").isDefault());

@@ -14,6 +14,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -26,6 +27,8 @@
 #include <QToolButton>
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 #include <ostream>
 
@@ -80,47 +83,74 @@ TEST(MainWindow, EveryControlIsNamedForFindingAndReading)
     EXPECT_NE(harness.window().findChild<QTimer*>("tmPreview"), nullptr);
 }
 
-TEST(MainWindow, RegionsKeepTheirSizesAndMargins)
+TEST(MainWindow, RegionsKeepTheirPlacesAndMargins)
 {
     MainWindowHarness harness;
     MainWindowControls w(harness.window());
-    for (const QSize size : {QSize(792, 566), QSize(1200, 800)}) {
+    // The first size, and no smaller than the contents need.
+    EXPECT_EQ(w.window.size(), QSize(792, 566));
+    EXPECT_EQ(w.window.minimumSize(), w.window.minimumSizeHint());
+    EXPECT_LE(w.window.minimumWidth(), 792);
+    EXPECT_LE(w.window.minimumHeight(), 566);
+
+    std::optional<int> mediaHeight, progressHeight, settingsWidth;
+    for (const QSize size : {QSize(792, 566), QSize(1200, 800), w.window.minimumSize()}) {
+        SCOPED_TRACE(size.width());
         w.window.resize(size);
-        EXPECT_EQ(w.gbMedia->geometry(), QRect(3, 3, size.width() - 6, 195));
-        EXPECT_EQ(
-            w.pnlProgress->geometry(), QRect(3, size.height() - 3 - 99, size.width() - 6, 99));
+        QApplication::processEvents();
+        // The list across the top and the progress panel across the foot, 3 pixels in.
+        EXPECT_EQ(w.gbMedia->geometry().topLeft(), QPoint(3, 3));
+        EXPECT_EQ(w.gbMedia->width(), size.width() - 6);
+        EXPECT_EQ(w.pnlProgress->x(), 3);
+        EXPECT_EQ(w.pnlProgress->width(), size.width() - 6);
+        EXPECT_EQ(w.pnlProgress->geometry().bottom(), size.height() - 4);
+        // Between them the preview at the left, the settings at the right, 6 pixels apart.
         const QRect settings = w.gbSettings->geometry();
-        EXPECT_EQ(settings.width(), 516);
-        EXPECT_EQ(settings.right(), size.width() - 4);
-        EXPECT_EQ(settings.top(), 3 + 195 + 6);
-        EXPECT_EQ(settings.bottom(), w.pnlProgress->y() - 7);
         const QRect preview = w.gbPreview->geometry();
+        EXPECT_EQ(settings.top(), w.gbMedia->geometry().bottom() + 7);
+        EXPECT_EQ(settings.bottom(), w.pnlProgress->y() - 7);
+        EXPECT_EQ(settings.right(), size.width() - 4);
         EXPECT_EQ(preview.left(), 3);
         EXPECT_EQ(preview.right(), settings.left() - 7);
+        EXPECT_EQ(preview.top(), settings.top());
         EXPECT_EQ(preview.height(), settings.height());
+        // Only the preview and the middle row grow with the window.
+        EXPECT_EQ(w.gbMedia->height(), mediaHeight.value_or(w.gbMedia->height()));
+        EXPECT_EQ(w.pnlProgress->height(), progressHeight.value_or(w.pnlProgress->height()));
+        EXPECT_EQ(settings.width(), settingsWidth.value_or(settings.width()));
+        mediaHeight = w.gbMedia->height();
+        progressHeight = w.pnlProgress->height();
+        settingsWidth = settings.width();
     }
-    w.window.resize(792, 566);
-    EXPECT_EQ(w.gbSettings->size(), QSize(516, 254));
-    EXPECT_EQ(w.btnStart->size(), QSize(137, 35));
-    EXPECT_EQ(w.btnAdd->size(), QSize(130, 31));
+    // Start above Stop at the right edge; the list's buttons in a column right of the list.
     EXPECT_EQ(w.btnStart->geometry().right(), w.btnStop->geometry().right());
+    EXPECT_LT(w.btnStart->geometry().bottom(), w.btnStop->y());
+    EXPECT_LT(w.sgMedia->geometry().right(), w.btnAdd->x());
+    EXPECT_EQ(w.btnAdd->x(), w.btnAbout->x());
 }
 
-TEST(MainWindow, ResizingChangesOnlyTheFileNameColumn)
+TEST(MainWindow, ColumnsFitTheirHeadersAndTheFileNameTakesTheRest)
 {
     MainWindowHarness harness;
     MainWindowControls w(harness.window());
-    EXPECT_EQ(w.sgMedia->columnWidth(0), w.sgMedia->clientWidth() - 264)
-        << "from the first show on";
-    w.sgMedia->setColumnWidth(2, 77); // as if the user had dragged a border
+    const QHeaderView* header = w.sgMedia->horizontalHeader();
+    std::optional<QList<int>> fixedWidths;
     for (const int width : {792, 1300, 900}) {
+        SCOPED_TRACE(width);
         w.window.resize(width, 600);
-        EXPECT_EQ(w.sgMedia->columnWidth(1), 90);
-        EXPECT_EQ(w.sgMedia->columnWidth(2), 30);
-        EXPECT_EQ(w.sgMedia->columnWidth(3), 30);
-        EXPECT_EQ(w.sgMedia->columnWidth(4), 110);
-        EXPECT_EQ(w.sgMedia->columnWidth(0), w.sgMedia->clientWidth() - 264);
-        EXPECT_GT(w.sgMedia->columnWidth(0), 200);
+        QApplication::processEvents();
+        QList<int> widths;
+        int total = 0;
+        for (int column = 0; column < MediaGrid::ColumnCount; ++column) {
+            EXPECT_GE(header->sectionSize(column), header->sectionSizeHint(column));
+            total += header->sectionSize(column);
+            if (column != MediaGrid::FileName)
+                widths.append(header->sectionSize(column));
+        }
+        EXPECT_EQ(widths, fixedWidths.value_or(widths)) << "only the file name's width changes";
+        fixedWidths = widths;
+        EXPECT_EQ(total, w.sgMedia->viewport()->width());
+        EXPECT_GT(w.sgMedia->columnWidth(MediaGrid::FileName), 200);
     }
 }
 
@@ -211,12 +241,22 @@ TEST(MainWindow, AboutShowsModallyAndClosesWithOk)
         }
         EXPECT_TRUE(about->isVisible());
         EXPECT_EQ(about->windowTitle(), "About");
-        EXPECT_EQ(about->size(), QSize(447, 198));
-        EXPECT_EQ(control<QLabel>(*about, "ProgramIcon").pixmap().size(), QSize(333, 66));
+        // As large as its contents need, and not resizable.
+        EXPECT_EQ(about->minimumSize(), about->size());
+        EXPECT_EQ(about->maximumSize(), about->size());
+        const auto& logo = control<QLabel>(*about, "ProgramIcon");
+        EXPECT_EQ(logo.pixmap().size(), QSize(333, 66));
+        EXPECT_GE(logo.width(), 333);
+        EXPECT_NEAR(logo.geometry().center().x(), about->rect().center().x(), 1);
         EXPECT_EQ(control<QLabel>(*about, "lblVersion").text(), "Version: 0.9");
         EXPECT_EQ(control<QLabel>(*about, "lblFFMPEG").text(),
             "This software uses libraries from the FFmpeg project under the LGPLv3");
-        EXPECT_EQ(control<QPushButton>(*about, "btnOk").size(), QSize(96, 27));
+        // OK at the foot, in the middle, below the texts.
+        const auto& ok = control<QPushButton>(*about, "btnOk");
+        EXPECT_GE(ok.width(), 96);
+        EXPECT_GE(ok.height(), 27);
+        EXPECT_NEAR(ok.geometry().center().x(), about->rect().center().x(), 1);
+        EXPECT_GT(ok.y(), control<QLabel>(*about, "lblFFMPEG").geometry().bottom());
         control<QPushButton>(*about, "btnOk").click();
     });
     w.btnAbout->click();
