@@ -135,6 +135,9 @@ void ConversionSettingsPanel::arrangeControls(const FieldCaptions& captions)
     // The group's width at the usual font; larger texts widen it.
     constexpr int usualContentsWidth = 498;
     auto* grid = new QGridLayout(this);
+    // Rows a little closer than the style's gap, so that the check box for keeping every
+    // stream fits in the window's first size at the usual font.
+    grid->setVerticalSpacing(3);
     grid->setColumnStretch(1, 1);
     grid->addWidget(captions.format, 0, 0);
     grid->addWidget(format_, 0, 1);
