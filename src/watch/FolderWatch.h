@@ -81,7 +81,7 @@ private:
     struct Ready {
         QString source;
         FileStamp stamp;
-        float seconds = 0;
+        double seconds = 0;
     };
 
     bool watchFolders();
