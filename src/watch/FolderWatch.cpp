@@ -193,7 +193,7 @@ void FolderWatch::launch(const Ready& ready)
     auto conversion = std::make_unique<Conversion>();
     conversion->file = ready;
     BatchPlan plan = plan_.conversion;
-    plan.jobs = {{ready.source, ready.seconds}};
+    plan.jobs = {{ready.source, float(ready.seconds)}};
     plan.listedSources = {ready.source};
     for (const auto& other : running_)
         plan.listedSources.append(other->file.source);
