@@ -475,6 +475,10 @@
         <source>&quot;%1&quot; is not a folder: --watch watches folders.</source>
         <translation>„%1“ ist kein Ordner: --watch beobachtet Ordner.</translation>
     </message>
+    <message>
+        <source>%1: left out of the printed command: %2.</source>
+        <translation>%1: im ausgegebenen Befehl weggelassen: %2.</translation>
+    </message>
 </context>
 <context>
     <name>ConversionSettingsPanel</name>
