@@ -351,6 +351,134 @@
         <source>%1: Failed: %2 See %3%4 for details.</source>
         <translation>%1: Fehlgeschlagen: %2 Einzelheiten stehen in %3%4.</translation>
     </message>
+    <message>
+        <source>all: keep every track, subtitle, chapter, tag and cover art the format holds; first: the encoder&apos;s choice of one stream of each kind (default: the window&apos;s).</source>
+        <translation>all: jede Spur, jeden Untertitel, jedes Kapitel, jedes Tag und jedes Titelbild behalten, das das Format aufnimmt; first: die Wahl des Encoders, ein Datenstrom jeder Art (Vorgabe: die des Fensters).</translation>
+    </message>
+    <message>
+        <source>With --watch: seconds a new file must stay unchanged (default 2).</source>
+        <translation>Mit --watch: Sekunden, die eine neue Datei unverändert bleiben muss (Vorgabe 2).</translation>
+    </message>
+    <message>
+        <source>With --watch: look at the folders every so many seconds instead of waiting for change events (network shares and FUSE mounts are polled every 5 s anyway).</source>
+        <translation>Mit --watch: die Ordner alle so viele Sekunden ansehen, statt auf Änderungsmeldungen zu warten (Netzwerkfreigaben und FUSE-Einhängungen werden ohnehin alle 5 s angesehen).</translation>
+    </message>
+    <message>
+        <source>With --watch: what becomes of a converted source: keep (default), trash, or move FOLDER.</source>
+        <translation>Mit --watch: was aus einer umgewandelten Quelldatei wird: keep (behalten, Vorgabe), trash (in den Papierkorb) oder move ORDNER (verschieben).</translation>
+    </message>
+    <message>
+        <source>Watch the folders and convert every media file there and every one that arrives, until stopped.</source>
+        <translation>Die Ordner beobachten und jede Mediendatei darin und jede, die neu eintrifft, umwandeln, bis das Programm beendet wird.</translation>
+    </message>
+    <message>
+        <source>With --watch: leave the files already there at the start alone.</source>
+        <translation>Mit --watch: die beim Start schon vorhandenen Dateien nicht anrühren.</translation>
+    </message>
+    <message>
+        <source>--new-only, --settle, --poll and --then go with --watch.</source>
+        <translation>--new-only, --settle, --poll und --then gehören zu --watch.</translation>
+    </message>
+    <message>
+        <source>--watch does not go with --print-commands or --list-presets.</source>
+        <translation>--watch lässt sich nicht mit --print-commands oder --list-presets verbinden.</translation>
+    </message>
+    <message>
+        <source>The options file &quot;%1&quot; cannot be read: %2.</source>
+        <translation>Die Optionsdatei „%1“ kann nicht gelesen werden: %2.</translation>
+    </message>
+    <message>
+        <source>converted before</source>
+        <translation>schon früher umgewandelt</translation>
+    </message>
+    <message>
+        <source>failed before</source>
+        <translation>schon früher fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>not media</source>
+        <translation>keine Mediendatei</translation>
+    </message>
+    <message>
+        <source>gone</source>
+        <translation>verschwunden</translation>
+    </message>
+    <message>
+        <source>skipped %1</source>
+        <translation>übersprungen: %1</translation>
+    </message>
+    <message>
+        <source>%1 every %2 s</source>
+        <translation>%1 alle %2 s</translation>
+    </message>
+    <message>
+        <source>%1: %2 sends no change events</source>
+        <translation>%1: %2 meldet keine Änderungen</translation>
+    </message>
+    <message>
+        <source>watching %1 (%2)</source>
+        <translation>beobachtet: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>arrived %1</source>
+        <translation>eingetroffen: %1</translation>
+    </message>
+    <message>
+        <source>skipped %1: %2</source>
+        <translation>übersprungen: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>trashed %1 -&gt; %2</source>
+        <translation>in den Papierkorb verschoben: %1 -&gt; %2</translation>
+    </message>
+    <message>
+        <source>moved %1 -&gt; %2</source>
+        <translation>verschoben: %1 -&gt; %2</translation>
+    </message>
+    <message>
+        <source>%1: kept: %2</source>
+        <translation>%1: behalten: %2</translation>
+    </message>
+    <message>
+        <source>%1: The folder is gone; it is watched for until it is back.</source>
+        <translation>%1: Der Ordner ist verschwunden; es wird gewartet, bis er wieder da ist.</translation>
+    </message>
+    <message>
+        <source>%1: The folder is back and watched again.</source>
+        <translation>%1: Der Ordner ist wieder da und wird wieder beobachtet.</translation>
+    </message>
+    <message>
+        <source>converted files are remembered in %1</source>
+        <translation>umgewandelte Dateien werden in %1 vermerkt</translation>
+    </message>
+    <message>
+        <source>stopped</source>
+        <translation>beendet</translation>
+    </message>
+    <message>
+        <source>--%1 &quot;%2&quot; is not a number of seconds from 0 to %3.</source>
+        <translation>--%1 „%2“ ist keine Sekundenzahl von 0 bis %3.</translation>
+    </message>
+    <message>
+        <source>--%1 &quot;%2&quot; is not a number of seconds from just over 0 to %3.</source>
+        <translation>--%1 „%2“ ist keine Sekundenzahl von knapp über 0 bis %3.</translation>
+    </message>
+    <message>
+        <source>--then &quot;%1&quot; is not keep, trash or move FOLDER.</source>
+        <translation>--then „%1“ ist weder keep noch trash noch move ORDNER.</translation>
+    </message>
+    <message>
+        <source>--then move needs the folder to move to.</source>
+        <translation>--then move braucht den Ordner, in den verschoben wird.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a folder: --watch watches folders.</source>
+        <translation>„%1“ ist kein Ordner: --watch beobachtet Ordner.</translation>
+    </message>
+    <message>
+        <source>%1: left out of the printed command: %2.</source>
+        <translation>%1: im ausgegebenen Befehl weggelassen: %2.</translation>
+    </message>
 </context>
 <context>
     <name>ConversionSettingsPanel</name>
@@ -454,6 +582,24 @@
         <source>Choose target folder...</source>
         <translation>Zielordner wählen …</translation>
     </message>
+    <message>
+        <source>Keep all tracks, subtitles, chapters, tags and cover art</source>
+        <translation>Alle Spuren, Untertitel, Kapitel, Tags und Titelbilder behalten</translation>
+    </message>
+</context>
+<context>
+    <name>FolderWatch</name>
+    <message>
+        <source>inotify cannot be used (%1): give --poll to poll the folders instead.</source>
+        <translation>inotify kann nicht verwendet werden (%1): Geben Sie --poll an, um die Ordner stattdessen regelmäßig anzusehen.</translation>
+    </message>
+</context>
+<context>
+    <name>InotifyFolders</name>
+    <message>
+        <source>The system&apos;s limit of inotify watches is reached: &quot;%1&quot; is not watched (raise fs.inotify.max_user_watches).</source>
+        <translation>Die Grenze des Systems für inotify-Überwachungen ist erreicht: „%1“ wird nicht beobachtet (erhöhen Sie fs.inotify.max_user_watches).</translation>
+    </message>
 </context>
 <context>
     <name>ListRefusals</name>
@@ -490,29 +636,6 @@
     </message>
 </context>
 <context>
-    <name>MediaGrid</name>
-    <message>
-        <source>File name</source>
-        <translation>Dateiname</translation>
-    </message>
-    <message>
-        <source>File size (bytes)</source>
-        <translation>Dateigröße (Bytes)</translation>
-    </message>
-    <message>
-        <source>Video</source>
-        <translation>Video</translation>
-    </message>
-    <message>
-        <source>Audio</source>
-        <translation>Audio</translation>
-    </message>
-    <message>
-        <source>Duration (hh:mm:ss)</source>
-        <translation>Dauer (hh:mm:ss)</translation>
-    </message>
-</context>
-<context>
     <name>MediaListCommands</name>
     <message>
         <source>Select Files To Convert...</source>
@@ -545,6 +668,29 @@
     <message>
         <source>Adding Files</source>
         <translation>Dateien hinzufügen</translation>
+    </message>
+</context>
+<context>
+    <name>MediaListModel</name>
+    <message>
+        <source>File name</source>
+        <translation>Dateiname</translation>
+    </message>
+    <message>
+        <source>File size (bytes)</source>
+        <translation>Dateigröße (Bytes)</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Video</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>Duration (hh:mm:ss)</source>
+        <translation>Dauer (hh:mm:ss)</translation>
     </message>
 </context>
 <context>
@@ -780,10 +926,6 @@
         <translation>Daten für „%1“ konnten nicht gesetzt werden: %2</translation>
     </message>
     <message>
-        <source>Value &apos;%1&apos; does not exist</source>
-        <translation>Der Wert „%1“ existiert nicht</translation>
-    </message>
-    <message>
         <source>the key is open for reading only</source>
         <translation>der Schlüssel ist nur zum Lesen geöffnet</translation>
     </message>
@@ -821,6 +963,119 @@
     </message>
 </context>
 <context>
+    <name>SourceAfterSuccess</name>
+    <message>
+        <source>The converted file is missing or empty.</source>
+        <translation>Die umgewandelte Datei fehlt oder ist leer.</translation>
+    </message>
+    <message>
+        <source>The converted file is not media.</source>
+        <translation>Die umgewandelte Datei ist keine Mediendatei.</translation>
+    </message>
+    <message>
+        <source>The converted file is shorter than its source (%1 s of %2 s).</source>
+        <translation>Die umgewandelte Datei ist kürzer als ihre Quelle (%1 s von %2 s).</translation>
+    </message>
+    <message>
+        <source>It could not be moved to the trash: %1.</source>
+        <translation>Sie konnte nicht in den Papierkorb verschoben werden: %1.</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; cannot be made.</source>
+        <translation>Der Ordner „%1“ kann nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>It could not be moved to &quot;%1&quot;: %2.</source>
+        <translation>Sie konnte nicht nach „%1“ verschoben werden: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>StreamPlan</name>
+    <message numerus="yes">
+        <source>%n video track(s) (%1 holds one)</source>
+        <translation>
+            <numerusform>%n Videospur (%1 nimmt nur eine auf)</numerusform>
+            <numerusform>%n Videospuren (%1 nimmt nur eine auf)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n audio track(s) (%1 holds one)</source>
+        <translation>
+            <numerusform>%n Tonspur (%1 nimmt nur eine auf)</numerusform>
+            <numerusform>%n Tonspuren (%1 nimmt nur eine auf)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n subtitle track(s) (%1 holds none of their kind)</source>
+        <translation>
+            <numerusform>%n Untertitelspur (%1 nimmt keine dieser Art auf)</numerusform>
+            <numerusform>%n Untertitelspuren (%1 nimmt keine dieser Art auf)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n subtitle track(s) (%1 holds none)</source>
+        <translation>
+            <numerusform>%n Untertitelspur (%1 nimmt keine auf)</numerusform>
+            <numerusform>%n Untertitelspuren (%1 nimmt keine auf)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>cover art (%1 holds none)</source>
+        <translation>Titelbild (%1 nimmt keines auf)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cover(s) (%1 takes it only from a file)</source>
+        <translation>
+            <numerusform>%n Titelbild (%1 nimmt es nur aus einer Datei auf)</numerusform>
+            <numerusform>%n Titelbilder (%1 nimmt sie nur aus einer Datei auf)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cover(s) (%1 holds none of its kind)</source>
+        <translation>
+            <numerusform>%n Titelbild (%1 nimmt keines dieser Art auf)</numerusform>
+            <numerusform>%n Titelbilder (%1 nimmt keine dieser Art auf)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>cover art (%1 takes it only from a file)</source>
+        <translation>Titelbild (%1 nimmt es nur aus einer Datei auf)</translation>
+    </message>
+    <message>
+        <source>cover art (%1 holds none of its kind)</source>
+        <translation>Titelbild (%1 nimmt keines dieser Art auf)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n further cover(s) (%1 holds one)</source>
+        <translation>
+            <numerusform>%n weiteres Titelbild (%1 nimmt nur eines auf)</numerusform>
+            <numerusform>%n weitere Titelbilder (%1 nimmt nur eines auf)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n attachment(s) (%1 holds none)</source>
+        <translation>
+            <numerusform>%n Anhang (%1 nimmt keine auf)</numerusform>
+            <numerusform>%n Anhänge (%1 nimmt keine auf)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n chapter(s) (%1 holds none)</source>
+        <translation>
+            <numerusform>%n Kapitel (%1 nimmt keine auf)</numerusform>
+            <numerusform>%n Kapitel (%1 nimmt keine auf)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>tags (%1 holds none)</source>
+        <translation>Tags (%1 nimmt keine auf)</translation>
+    </message>
+    <message>
+        <source>left out: %1</source>
+        <translation>weggelassen: %1</translation>
+    </message>
+</context>
+<context>
     <name>TimeLeft</name>
     <message>
         <source>%1 h %2 min</source>
@@ -833,6 +1088,21 @@
     <message>
         <source>%1 s</source>
         <translation>%1 s</translation>
+    </message>
+</context>
+<context>
+    <name>WatchState</name>
+    <message>
+        <source>The state file &quot;%1&quot; cannot be read: %2; what was converted before may be converted again.</source>
+        <translation>Die Statusdatei „%1“ kann nicht gelesen werden: %2; schon Umgewandeltes wird womöglich erneut umgewandelt.</translation>
+    </message>
+    <message>
+        <source>The state file &quot;%1&quot; is damaged and was kept as &quot;%2&quot;; what was converted before may be converted again.</source>
+        <translation>Die Statusdatei „%1“ ist beschädigt und wurde als „%2“ aufbewahrt; schon Umgewandeltes wird womöglich erneut umgewandelt.</translation>
+    </message>
+    <message>
+        <source>The state file &quot;%1&quot; cannot be written: %2.</source>
+        <translation>In die Statusdatei „%1“ kann nicht geschrieben werden: %2.</translation>
     </message>
 </context>
 </TS>

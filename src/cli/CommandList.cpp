@@ -1,5 +1,6 @@
 #include "cli/CommandList.h"
 
+#include "cli/CliText.h"
 #include "cli/ShellQuote.h"
 #include "cli/TextOut.h"
 #include "engine/ConversionTargets.h"
@@ -39,8 +40,10 @@ EncoderInvocation commandInvocation(
     const StreamPlan streamPlan
         = planStreams(*streams, keeping.container, {keeping.video, keeping.audio, QString()});
     for (const QString& item : streamPlan.leftOutForSideFiles)
-        writeStderr(printablePath(source).toUtf8()
-            + ": left out of the printed command: " + item.toUtf8() + ".\n");
+        writeStderr(CliText::tr("%1: left out of the printed command: %2.")
+                        .arg(printablePath(source), item)
+                        .toUtf8()
+            + '\n');
     return buildPlannedInvocation(plan.programDir, source, target, plan.options, streamPlan);
 }
 

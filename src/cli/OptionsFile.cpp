@@ -1,5 +1,6 @@
 #include "cli/OptionsFile.h"
 
+#include "cli/CliText.h"
 #include "cli/UsageError.h"
 
 #include <QFile>
@@ -12,7 +13,7 @@ QStringList argumentsIn(const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        throw UsageError{QStringLiteral("The options file \"%1\" cannot be read: %2.")
+        throw UsageError{CliText::tr("The options file \"%1\" cannot be read: %2.")
                              .arg(path, file.errorString())};
     QStringList arguments;
     const QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n');

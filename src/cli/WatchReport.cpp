@@ -1,5 +1,6 @@
 #include "cli/WatchReport.h"
 
+#include "cli/CliText.h"
 #include "cli/TextOut.h"
 #include "engine/EncoderLog.h"
 
@@ -7,7 +8,8 @@
 
 namespace {
 
-QString reasonText(FolderWatch::SkipReason reason)
+// The reason's word in the JSON events, which programs read: English in every language.
+QString reasonName(FolderWatch::SkipReason reason)
 {
     switch (reason) {
     case FolderWatch::SkipReason::ConvertedBefore:
@@ -22,6 +24,23 @@ QString reasonText(FolderWatch::SkipReason reason)
     return QStringLiteral("gone");
 }
 
+// The reason in the user's language, for the printed line.
+QString reasonText(FolderWatch::SkipReason reason)
+{
+    switch (reason) {
+    case FolderWatch::SkipReason::ConvertedBefore:
+        return CliText::tr("converted before");
+    case FolderWatch::SkipReason::FailedBefore:
+        return CliText::tr("failed before");
+    case FolderWatch::SkipReason::NotMedia:
+        return CliText::tr("not media");
+    case FolderWatch::SkipReason::Gone:
+        break;
+    }
+    return CliText::tr("gone");
+}
+
+// The outcome's event name in the JSON events: English in every language.
 QString outcomeName(JobOutcome outcome)
 {
     switch (outcome) {
@@ -35,6 +54,21 @@ QString outcomeName(JobOutcome outcome)
         break;
     }
     return QStringLiteral("skipped");
+}
+
+// The printed line of an outcome other than a failure, in the user's language.
+QString outcomeLine(JobOutcome outcome, const QString& source, const QString& target)
+{
+    switch (outcome) {
+    case JobOutcome::Converted:
+        return CliText::tr("converted %1 -> %2").arg(source, target);
+    case JobOutcome::Stopped:
+        return CliText::tr("interrupted %1").arg(source);
+    case JobOutcome::Failed:
+    case JobOutcome::Skipped:
+        break;
+    }
+    return CliText::tr("skipped %1").arg(source);
 }
 
 QString shown(const QString& path)
@@ -52,34 +86,35 @@ WatchReport::WatchReport(const FolderWatch& watch, Form form, QString targetDir)
         [this](const QString& folder, const QString& method, const QString& fileSystem,
             std::chrono::milliseconds interval) {
             QJsonObject event{{"event", "watching"}, {"folder", folder}, {"method", method}};
-            QString line = QStringLiteral("watching %1 (%2").arg(shown(folder), method);
+            // The method's name ("inotify", "polling") is printed as the events name it.
+            QString details = method;
             if (method == u"polling") {
                 const double seconds = double(interval.count()) / 1000;
                 event.insert("interval", seconds);
-                line += QStringLiteral(" every %1 s").arg(seconds);
+                details = CliText::tr("%1 every %2 s").arg(method).arg(seconds);
             }
             if (!fileSystem.isEmpty()) {
                 event.insert("filesystem", fileSystem);
-                line += QStringLiteral(": %1 sends no change events").arg(fileSystem);
+                details = CliText::tr("%1: %2 sends no change events").arg(details, fileSystem);
             }
-            tell(event, line + u')');
+            tell(event, CliText::tr("watching %1 (%2)").arg(shown(folder), details));
         });
     connect(&watch, &FolderWatch::arrived, this, [this](const QString& source) {
         tell({{"event", "arrived"}, {"source", source}},
-            QStringLiteral("arrived %1").arg(shown(source)));
+            CliText::tr("arrived %1").arg(shown(source)));
     });
     connect(&watch, &FolderWatch::skipped, this,
         [this](const QString& source, FolderWatch::SkipReason reason) {
             // Thousands of files converted before are no news at every start.
             const QString line = reason == FolderWatch::SkipReason::ConvertedBefore
                 ? QString()
-                : QStringLiteral("skipped %1: %2").arg(shown(source), reasonText(reason));
-            tell({{"event", "skipped"}, {"source", source}, {"reason", reasonText(reason)}}, line);
+                : CliText::tr("skipped %1: %2").arg(shown(source), reasonText(reason));
+            tell({{"event", "skipped"}, {"source", source}, {"reason", reasonName(reason)}}, line);
         });
     connect(
         &watch, &FolderWatch::started, this, [this](const QString& source, const QString& target) {
             tell({{"event", "started"}, {"source", source}, {"target", target}},
-                QStringLiteral("started %1").arg(shown(source)));
+                CliText::tr("started %1").arg(shown(source)));
         });
     connect(&watch, &FolderWatch::finished, this,
         [this](const QString& source, const QString& target, JobOutcome outcome,
@@ -89,40 +124,38 @@ WatchReport::WatchReport(const FolderWatch& watch, Form form, QString targetDir)
             if (outcome == JobOutcome::Failed) {
                 event.insert("reason", reason);
                 tell(event,
-                    QStringLiteral("%1: Failed: %2 See %3%4 for details.")
+                    CliText::tr("%1: Failed: %2 See %3%4 for details.")
                         .arg(shown(source), reason, shown(targetDir_),
                             QString::fromUtf16(EncoderLog::fileName)),
                     true);
                 return;
             }
-            const QString line = outcome == JobOutcome::Converted
-                ? QStringLiteral("converted %1 -> %2").arg(shown(source), shown(target))
-                : QStringLiteral("%1 %2").arg(outcomeName(outcome), shown(source));
-            tell(event, line);
+            tell(event, outcomeLine(outcome, shown(source), shown(target)));
         });
     connect(&watch, &FolderWatch::sourceDisposed, this,
         [this](
             const QString& source, SourceAfterSuccess::Action action, const QString& destination) {
-            const QString done = action == SourceAfterSuccess::Action::Trash
-                ? QStringLiteral("trashed")
-                : QStringLiteral("moved");
-            tell({{"event", done}, {"source", source}, {"to", destination}},
-                QStringLiteral("%1 %2 -> %3").arg(done, shown(source), shown(destination)));
+            const bool trashed = action == SourceAfterSuccess::Action::Trash;
+            const QString line
+                = trashed ? CliText::tr("trashed %1 -> %2") : CliText::tr("moved %1 -> %2");
+            tell(
+                {{"event", trashed ? "trashed" : "moved"}, {"source", source}, {"to", destination}},
+                line.arg(shown(source), shown(destination)));
         });
     connect(&watch, &FolderWatch::sourceKept, this,
         [this](const QString& source, const QString& reason) {
             tell({{"event", "kept"}, {"source", source}, {"reason", reason}},
-                QStringLiteral("%1: kept: %2").arg(shown(source), reason), true);
+                CliText::tr("%1: kept: %2").arg(shown(source), reason), true);
         });
     connect(&watch, &FolderWatch::folderLost, this, [this](const QString& folder) {
         tell({{"event", "folder lost"}, {"folder", folder}},
-            QStringLiteral("%1: The folder is gone; it is watched for until it is back.")
+            CliText::tr("%1: The folder is gone; it is watched for until it is back.")
                 .arg(shown(folder)),
             true);
     });
     connect(&watch, &FolderWatch::folderBack, this, [this](const QString& folder) {
         tell({{"event", "folder back"}, {"folder", folder}},
-            QStringLiteral("%1: The folder is back and watched again.").arg(shown(folder)));
+            CliText::tr("%1: The folder is back and watched again.").arg(shown(folder)));
     });
     connect(&watch, &FolderWatch::problem, this, [this](const QString& text) {
         tell({{"event", "problem"}, {"text", text}}, text, true);
@@ -132,12 +165,12 @@ WatchReport::WatchReport(const FolderWatch& watch, Form form, QString targetDir)
 void WatchReport::ready(const QString& stateFile)
 {
     tell({{"event", "ready"}, {"state", stateFile}},
-        QStringLiteral("converted files are remembered in %1").arg(shown(stateFile)));
+        CliText::tr("converted files are remembered in %1").arg(shown(stateFile)));
 }
 
 void WatchReport::stopped()
 {
-    tell({{"event", "stopped"}}, QStringLiteral("stopped"));
+    tell({{"event", "stopped"}}, CliText::tr("stopped"));
 }
 
 void WatchReport::tell(const QJsonObject& event, const QString& line, bool failure)

@@ -1,5 +1,6 @@
 #include "cli/WatchRun.h"
 
+#include "cli/CliText.h"
 #include "cli/ConvertRun.h"
 #include "cli/UsageError.h"
 #include "cli/WatchReport.h"
@@ -22,8 +23,10 @@ std::chrono::milliseconds secondsOption(const QString& name, const QString& text
     const double seconds = text.toDouble(&isNumber);
     if (!isNumber || !std::isfinite(seconds) || seconds < 0 || (seconds == 0 && !zeroAllowed)
         || seconds > longestSeconds)
-        throw UsageError{QStringLiteral("--%1 \"%2\" is not a number of seconds from %3 to %4.")
-                             .arg(name, text, zeroAllowed ? "0" : "just over 0")
+        throw UsageError{(zeroAllowed
+                ? CliText::tr("--%1 \"%2\" is not a number of seconds from 0 to %3.")
+                : CliText::tr("--%1 \"%2\" is not a number of seconds from just over 0 to %3."))
+                             .arg(name, text)
                              .arg(longestSeconds)};
     return std::chrono::milliseconds(std::llround(seconds * 1000));
 }
@@ -42,11 +45,11 @@ SourceAfterSuccess chooseThen(const ConvertRequest& request)
         = SourceAfterSuccess::actionNamed(*request.then);
     if (!action)
         throw UsageError{
-            QStringLiteral("--then \"%1\" is not keep, trash or move FOLDER.").arg(*request.then)};
+            CliText::tr("--then \"%1\" is not keep, trash or move FOLDER.").arg(*request.then)};
     then.action = *action;
     if (then.action == SourceAfterSuccess::Action::Move) {
         if (!request.moveFolder || request.moveFolder->isEmpty())
-            throw UsageError{QStringLiteral("--then move needs the folder to move to.")};
+            throw UsageError{CliText::tr("--then move needs the folder to move to.")};
         then.moveFolder = absoluteFolder(*request.moveFolder);
     }
     return then;
@@ -60,7 +63,7 @@ WatchPlan makeWatchPlan(const ConvertRequest& request, const BatchPlan& conversi
         const QString folder = absoluteFolder(input);
         if (QFileInfo::exists(folder) && !QFileInfo(folder).isDir())
             throw UsageError{
-                QStringLiteral("\"%1\" is not a folder: --watch watches folders.").arg(input)};
+                CliText::tr("\"%1\" is not a folder: --watch watches folders.").arg(input)};
         plan.folders.append(folder);
     }
     plan.recursive = request.recursive;

@@ -2,6 +2,8 @@
 
 #include "engine/CoverComment.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace {
@@ -15,9 +17,16 @@ QString coverFileName(const QString& mimeType)
         + (mimeType == u"image/jpeg" ? QStringLiteral("jpg") : mimeType.section(u'/', 1));
 }
 
-QString counted(qsizetype count, const QString& singular)
+// A text of the "left out" line in the user's language. A counted text ("%n chapter(s)")
+// takes the translation's plural form for the count; English, the language the texts are
+// written in, has no translation, and its plural is the text's "(s)" written as "s".
+QString leftOutText(const char* text, qsizetype count = -1)
 {
-    return QStringLiteral("%1 %2%3").arg(count).arg(singular, count == 1 ? "" : "s");
+    const QString translated
+        = QCoreApplication::translate("StreamPlan", text, nullptr, static_cast<int>(count));
+    if (count < 0)
+        return translated;
+    return QString(translated).replace(QLatin1String("(s)"), count == 1 ? "" : "s");
 }
 
 class Planner {
@@ -49,14 +58,15 @@ private:
         add({QStringLiteral("-metadata:s:") + specifier, key + u'=' + value});
     }
     void keepTitleAndMark(const QString& specifier, const SourceStream& stream);
-    void leaveOut(qsizetype count, const QString& what, const QString& reason)
+    // An item of the "left out" line: a whole phrase, "%n" the count and "%1" the container.
+    void leaveOut(qsizetype count, const char* item)
     {
         if (count > 0)
-            plan.leftOut += leftOutItem(counted(count, what), reason);
+            plan.leftOut += leftOutItem(item, count);
     }
-    QString leftOutItem(const QString& what, const QString& reason) const
+    QString leftOutItem(const char* item, qsizetype count = -1) const
     {
-        return QStringLiteral("%1 (%2 %3)").arg(what, container_.name, reason);
+        return leftOutText(item, count).arg(container_.name);
     }
     void attachCovers(const QList<SourceStream>& covers);
     void commentCover(const QList<SourceStream>& covers);
@@ -79,7 +89,8 @@ void Planner::mapVideo(const QList<SourceStream>& tracks)
         map(tracks[i]);
         ++videoOut_;
     }
-    leaveOut(tracks.size() - kept, QStringLiteral("video track"), QStringLiteral("holds one"));
+    leaveOut(tracks.size() - kept,
+        QT_TRANSLATE_N_NOOP("StreamPlan", "%n video track(s) (%1 holds one)"));
 }
 
 // An audio-only container takes the source's default track, or its first.
@@ -97,8 +108,8 @@ void Planner::mapAudio(const QList<SourceStream>& tracks)
         map(track);
         keepTitleAndMark(QStringLiteral("a:%1").arg(audioOut_++), track);
     }
-    leaveOut(
-        tracks.size() - kept.size(), QStringLiteral("audio track"), QStringLiteral("holds one"));
+    leaveOut(tracks.size() - kept.size(),
+        QT_TRANSLATE_N_NOOP("StreamPlan", "%n audio track(s) (%1 holds one)"));
 }
 
 // Subtitles are copied where the container takes their codec, and text subtitles are
@@ -124,8 +135,10 @@ void Planner::mapSubtitles(const QList<SourceStream>& tracks)
     }
     const bool holdsSubtitles
         = !container_.subtitleCodecs.isEmpty() || !container_.textSubtitleEncoder.isEmpty();
-    leaveOut(leftOut, QStringLiteral("subtitle track"),
-        holdsSubtitles ? QStringLiteral("holds none of their kind") : QStringLiteral("holds none"));
+    leaveOut(leftOut,
+        holdsSubtitles ? QT_TRANSLATE_N_NOOP(
+            "StreamPlan", "%n subtitle track(s) (%1 holds none of their kind)")
+                       : QT_TRANSLATE_N_NOOP("StreamPlan", "%n subtitle track(s) (%1 holds none)"));
 }
 
 // The language travels with the stream on its own; the title goes where the container keeps
@@ -149,7 +162,7 @@ void Planner::mapCovers(const QList<SourceStream>& covers)
         return;
     switch (container_.cover) {
     case ContainerCapabilities::Cover::None:
-        plan.leftOut += leftOutItem(QStringLiteral("cover art"), QStringLiteral("holds none"));
+        plan.leftOut += leftOutItem(QT_TRANSLATE_NOOP("StreamPlan", "cover art (%1 holds none)"));
         return;
     case ContainerCapabilities::Cover::Stream:
         // Copied: an encoder would turn a picture into a video track.
@@ -193,9 +206,10 @@ void Planner::attachCovers(const QList<SourceStream>& covers)
     }
     if (leftOut == 0)
         return;
-    const QString item = leftOutItem(counted(leftOut, QStringLiteral("cover")),
-        settings_.sideFilePrefix.isEmpty() ? QStringLiteral("takes it only from a file")
-                                           : QStringLiteral("holds none of its kind"));
+    const QString item = leftOutItem(settings_.sideFilePrefix.isEmpty()
+            ? QT_TRANSLATE_N_NOOP("StreamPlan", "%n cover(s) (%1 takes it only from a file)")
+            : QT_TRANSLATE_N_NOOP("StreamPlan", "%n cover(s) (%1 holds none of its kind)"),
+        leftOut);
     plan.leftOut += item;
     if (settings_.sideFilePrefix.isEmpty())
         plan.leftOutForSideFiles += item;
@@ -208,9 +222,9 @@ void Planner::commentCover(const QList<SourceStream>& covers)
     const SourceStream& cover = covers.first();
     const QString mimeType = pictureMimeType(cover.codec);
     if (settings_.sideFilePrefix.isEmpty() || mimeType.isEmpty() || cover.picture.isEmpty()) {
-        const QString item = leftOutItem(QStringLiteral("cover art"),
-            settings_.sideFilePrefix.isEmpty() ? QStringLiteral("takes it only from a file")
-                                               : QStringLiteral("holds none of its kind"));
+        const QString item = leftOutItem(settings_.sideFilePrefix.isEmpty()
+                ? QT_TRANSLATE_NOOP("StreamPlan", "cover art (%1 takes it only from a file)")
+                : QT_TRANSLATE_NOOP("StreamPlan", "cover art (%1 holds none of its kind)"));
         plan.leftOut += item;
         if (settings_.sideFilePrefix.isEmpty())
             plan.leftOutForSideFiles += item;
@@ -221,13 +235,15 @@ void Planner::commentCover(const QList<SourceStream>& covers)
     plan.inputArguments += {"-f", "ffmetadata", "-i", path};
     // The source's tags stay, and the comment joins them.
     add({"-map_metadata", "0", "-map_metadata", "1"});
-    leaveOut(covers.size() - 1, QStringLiteral("further cover"), QStringLiteral("holds one"));
+    leaveOut(
+        covers.size() - 1, QT_TRANSLATE_N_NOOP("StreamPlan", "%n further cover(s) (%1 holds one)"));
 }
 
 void Planner::mapFonts(const QList<SourceStream>& fonts)
 {
     if (!container_.fonts) {
-        leaveOut(fonts.size(), QStringLiteral("attachment"), QStringLiteral("holds none"));
+        leaveOut(
+            fonts.size(), QT_TRANSLATE_N_NOOP("StreamPlan", "%n attachment(s) (%1 holds none)"));
         return;
     }
     for (const SourceStream& font : fonts) {
@@ -239,13 +255,13 @@ void Planner::mapFonts(const QList<SourceStream>& fonts)
 void Planner::noteChapters(int count)
 {
     if (!container_.chapters)
-        leaveOut(count, QStringLiteral("chapter"), QStringLiteral("holds none"));
+        leaveOut(count, QT_TRANSLATE_N_NOOP("StreamPlan", "%n chapter(s) (%1 holds none)"));
 }
 
 void Planner::noteTags(bool hasTags)
 {
     if (hasTags && !container_.tags)
-        plan.leftOut += leftOutItem(QStringLiteral("tags"), QStringLiteral("holds none"));
+        plan.leftOut += leftOutItem(QT_TRANSLATE_NOOP("StreamPlan", "tags (%1 holds none)"));
 }
 
 QList<SourceStream> streamsOf(const SourceStreams& source, SourceStreamKind kind)
@@ -279,7 +295,8 @@ QString leftOutLine(const StreamPlan& plan)
 {
     if (plan.leftOut.isEmpty())
         return {};
-    return QStringLiteral("left out: ") + plan.leftOut.join(QStringLiteral(", "));
+    return leftOutText(QT_TRANSLATE_NOOP("StreamPlan", "left out: %1"))
+        .arg(plan.leftOut.join(QStringLiteral(", ")));
 }
 
 EncoderInvocation buildPlannedInvocation(const QString& programDir, const QString& source,

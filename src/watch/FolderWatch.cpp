@@ -77,8 +77,8 @@ bool FolderWatch::watchFolders()
             inotify_ = std::make_unique<InotifyFolders>(
                 plan_.recursive, [this](const QString& path) { return isSkippedFolder(path); });
             if (!inotify_->isValid()) {
-                emit problem(QStringLiteral("inotify cannot be used (%1): give --poll to poll "
-                                            "the folders instead.")
+                emit problem(tr("inotify cannot be used (%1): give --poll to poll the folders "
+                                "instead.")
                                  .arg(QString::fromLocal8Bit(std::strerror(errno))));
                 return false;
             }

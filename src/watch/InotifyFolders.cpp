@@ -70,8 +70,8 @@ bool InotifyFolders::addWatch(const QString& folder)
         = ::inotify_add_watch(descriptor_, QFile::encodeName(folder).constData(), watchMask);
     if (watchDescriptor < 0) {
         if (errno == ENOSPC)
-            emit problem(QStringLiteral("The system's limit of inotify watches is reached: \"%1\" "
-                                        "is not watched (raise fs.inotify.max_user_watches).")
+            emit problem(tr("The system's limit of inotify watches is reached: \"%1\" is not "
+                            "watched (raise fs.inotify.max_user_watches).")
                              .arg(folder));
         return false;
     }

@@ -4,6 +4,7 @@
 #include "engine/ProgressParser.h"
 #include "media/MediaProbe.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -37,13 +38,16 @@ std::optional<QString> untrustedOutputReason(
 {
     const QFileInfo output(target);
     if (!output.isFile() || output.size() == 0)
-        return QStringLiteral("The converted file is missing or empty.");
+        return QCoreApplication::translate(
+            "SourceAfterSuccess", "The converted file is missing or empty.");
     const std::optional<MediaFacts> facts = probeMedia(target, prober);
     if (!facts)
-        return QStringLiteral("The converted file is not media.");
+        return QCoreApplication::translate(
+            "SourceAfterSuccess", "The converted file is not media.");
     const double outputSeconds = facts->durationSeconds;
     if (sourceSeconds > 0 && outputSeconds < sourceSeconds - lengthMargin(sourceSeconds))
-        return QStringLiteral("The converted file is shorter than its source (%1 s of %2 s).")
+        return QCoreApplication::translate(
+            "SourceAfterSuccess", "The converted file is shorter than its source (%1 s of %2 s).")
             .arg(outputSeconds)
             .arg(sourceSeconds);
     return std::nullopt;
@@ -61,8 +65,9 @@ SourceDisposal disposeOfSource(const SourceAfterSuccess& choice, const QString& 
         if (disposal.done)
             disposal.destination = file.fileName();
         else
-            disposal.problem
-                = QStringLiteral("It could not be moved to the trash: %1.").arg(file.errorString());
+            disposal.problem = QCoreApplication::translate(
+                "SourceAfterSuccess", "It could not be moved to the trash: %1.")
+                                   .arg(file.errorString());
         return disposal;
     }
     case SourceAfterSuccess::Action::Move:
@@ -70,7 +75,8 @@ SourceDisposal disposeOfSource(const SourceAfterSuccess& choice, const QString& 
     }
     if (!QDir().mkpath(choice.moveFolder)) {
         disposal.problem
-            = QStringLiteral("The folder \"%1\" cannot be made.").arg(choice.moveFolder);
+            = QCoreApplication::translate("SourceAfterSuccess", "The folder \"%1\" cannot be made.")
+                  .arg(choice.moveFolder);
         return disposal;
     }
     const QString destination = firstFreeTargetPath(
@@ -81,7 +87,8 @@ SourceDisposal disposeOfSource(const SourceAfterSuccess& choice, const QString& 
     if (disposal.done)
         disposal.destination = destination;
     else
-        disposal.problem = QStringLiteral("It could not be moved to \"%1\": %2.")
+        disposal.problem = QCoreApplication::translate(
+            "SourceAfterSuccess", "It could not be moved to \"%1\": %2.")
                                .arg(destination, file.errorString());
     return disposal;
 }

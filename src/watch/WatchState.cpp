@@ -1,5 +1,6 @@
 #include "watch/WatchState.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -70,8 +71,9 @@ std::optional<QString> WatchState::load()
     if (!file.exists())
         return std::nullopt;
     if (!file.open(QIODevice::ReadOnly))
-        return QStringLiteral("The state file \"%1\" cannot be read: %2; what was converted "
-                              "before may be converted again.")
+        return QCoreApplication::translate("WatchState",
+            "The state file \"%1\" cannot be read: %2; what was converted before may be "
+            "converted again.")
             .arg(filePath_, file.errorString());
     QJsonParseError error{};
     const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
@@ -80,8 +82,9 @@ std::optional<QString> WatchState::load()
         const QString kept = filePath_ + QStringLiteral(".bad");
         QFile::remove(kept);
         QFile::rename(filePath_, kept);
-        return QStringLiteral("The state file \"%1\" is damaged and was kept as \"%2\"; what "
-                              "was converted before may be converted again.")
+        return QCoreApplication::translate("WatchState",
+            "The state file \"%1\" is damaged and was kept as \"%2\"; what was converted "
+            "before may be converted again.")
             .arg(filePath_, kept);
     }
     const QJsonObject files = document.object().value("files").toObject();
@@ -113,7 +116,7 @@ std::optional<QString> WatchState::save() const
         if (file.commit())
             return std::nullopt;
     }
-    return QStringLiteral("The state file \"%1\" cannot be written: %2.")
+    return QCoreApplication::translate("WatchState", "The state file \"%1\" cannot be written: %2.")
         .arg(filePath_, file.errorString());
 }
 

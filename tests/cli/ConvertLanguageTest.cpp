@@ -1,6 +1,6 @@
 // pellora-convert speaks the locale's language: its own help and messages, and Qt's texts of
 // the options every program has, in German where the locale asks for it; exactly as written,
-// in English, otherwise.
+// in English, otherwise; the watch mode's messages with them.
 #include "ConvertCommand.h"
 
 #include <gtest/gtest.h>
@@ -29,6 +29,11 @@ TEST_P(ConvertLanguage, HelpAndMessagesFollowTheLocale)
     ASSERT_TRUE(noInputs.ended);
     EXPECT_EQ(noInputs.exitCode, 2);
     const QString message = QString::fromUtf8(noInputs.err);
+    const ConvertOutcome badSettle = command.run({QStringLiteral("--watch"),
+        QStringLiteral("--settle"), QStringLiteral("x"), QStringLiteral(".")});
+    ASSERT_TRUE(badSettle.ended);
+    EXPECT_EQ(badSettle.exitCode, 2);
+    const QString watchMessage = QString::fromUtf8(badSettle.err);
 
     if (GetParam().german) {
         EXPECT_TRUE(helpText.contains(QStringLiteral(
@@ -39,6 +44,9 @@ TEST_P(ConvertLanguage, HelpAndMessagesFollowTheLocale)
         EXPECT_TRUE(message.contains(QStringLiteral(
             "Es wurden keine Eingabedateien oder -ordner angegeben (siehe --help).")))
             << noInputs.err.toStdString();
+        EXPECT_TRUE(watchMessage.contains(
+            QStringLiteral("--settle „x“ ist keine Sekundenzahl von 0 bis 86400.")))
+            << badSettle.err.toStdString();
     } else {
         EXPECT_TRUE(helpText.contains(QStringLiteral(
             "Converts media files with the presets of Pellora Media Converter. Options not given "
@@ -49,6 +57,9 @@ TEST_P(ConvertLanguage, HelpAndMessagesFollowTheLocale)
         EXPECT_TRUE(
             message.contains(QStringLiteral("No input files or folders were given (see --help).")))
             << noInputs.err.toStdString();
+        EXPECT_TRUE(watchMessage.contains(
+            QStringLiteral("--settle \"x\" is not a number of seconds from 0 to 86400.")))
+            << badSettle.err.toStdString();
     }
 }
 
