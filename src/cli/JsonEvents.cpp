@@ -12,21 +12,6 @@ void emitEvent(const QJsonObject& event)
     writeStdout(QJsonDocument(event).toJson(QJsonDocument::Compact) + '\n');
 }
 
-QString outcomeName(JobOutcome outcome)
-{
-    switch (outcome) {
-    case JobOutcome::Converted:
-        return QStringLiteral("converted");
-    case JobOutcome::Failed:
-        return QStringLiteral("failed");
-    case JobOutcome::Stopped:
-        return QStringLiteral("interrupted");
-    case JobOutcome::Skipped:
-        break;
-    }
-    return QStringLiteral("skipped");
-}
-
 } // namespace
 
 void JsonEvents::jobStarted(int job)
@@ -50,7 +35,7 @@ void JsonEvents::jobLeftOut(int job, const QString& line)
 
 void JsonEvents::jobFinished(int job, JobOutcome outcome, const RunTally&)
 {
-    QJsonObject event{{"event", outcomeName(outcome)}, {"job", job}, {"source", sourceOf(job)},
+    QJsonObject event{{"event", jsonOutcomeName(outcome)}, {"job", job}, {"source", sourceOf(job)},
         {"target", targetOf(job)}};
     if (outcome == JobOutcome::Failed) {
         event.insert("reason", engine_.state().errorText);
@@ -64,4 +49,19 @@ void JsonEvents::runFinished(const RunTally& tally)
 {
     emitEvent({{"event", "finished"}, {"total", tally.total}, {"converted", tally.converted},
         {"failed", tally.failed}, {"refused", tally.refused}, {"interrupted", tally.interrupted}});
+}
+
+QString jsonOutcomeName(JobOutcome outcome)
+{
+    switch (outcome) {
+    case JobOutcome::Converted:
+        return QStringLiteral("converted");
+    case JobOutcome::Failed:
+        return QStringLiteral("failed");
+    case JobOutcome::Stopped:
+        return QStringLiteral("interrupted");
+    case JobOutcome::Skipped:
+        break;
+    }
+    return QStringLiteral("skipped");
 }

@@ -27,3 +27,6 @@ public:
 private:
     QHash<int, int> shownPercent_;
 };
+
+// A job's outcome as the "event" of its JSON line: English in every language.
+QString jsonOutcomeName(JobOutcome outcome);

@@ -1,6 +1,7 @@
 #include "cli/WatchReport.h"
 
 #include "cli/CliText.h"
+#include "cli/JsonEvents.h"
 #include "cli/TextOut.h"
 #include "engine/EncoderLog.h"
 
@@ -38,22 +39,6 @@ QString reasonText(FolderWatch::SkipReason reason)
         break;
     }
     return CliText::tr("gone");
-}
-
-// The outcome's event name in the JSON events: English in every language.
-QString outcomeName(JobOutcome outcome)
-{
-    switch (outcome) {
-    case JobOutcome::Converted:
-        return QStringLiteral("converted");
-    case JobOutcome::Failed:
-        return QStringLiteral("failed");
-    case JobOutcome::Stopped:
-        return QStringLiteral("interrupted");
-    case JobOutcome::Skipped:
-        break;
-    }
-    return QStringLiteral("skipped");
 }
 
 // The printed line of an outcome other than a failure, in the user's language.
@@ -120,7 +105,7 @@ WatchReport::WatchReport(const FolderWatch& watch, Form form, QString targetDir)
         [this](const QString& source, const QString& target, JobOutcome outcome,
             const QString& reason) {
             QJsonObject event{
-                {"event", outcomeName(outcome)}, {"source", source}, {"target", target}};
+                {"event", jsonOutcomeName(outcome)}, {"source", source}, {"target", target}};
             if (outcome == JobOutcome::Failed) {
                 event.insert("reason", reason);
                 tell(event,

@@ -298,16 +298,21 @@ void FolderWatch::conversionEnded(Conversion* conversion)
         emit stopped();
 }
 
-void FolderWatch::stop()
+void FolderWatch::stopWatching()
 {
-    if (stopping_)
-        return;
     stopping_ = true;
     settle_->clear();
     unannounced_.clear();
     queue_.clear();
     inotify_.reset();
     polling_.reset();
+}
+
+void FolderWatch::stop()
+{
+    if (stopping_)
+        return;
+    stopWatching();
     if (running_.empty()) {
         emit stopped();
         return;
@@ -318,12 +323,7 @@ void FolderWatch::stop()
 
 void FolderWatch::abort()
 {
-    stopping_ = true;
-    settle_->clear();
-    unannounced_.clear();
-    queue_.clear();
-    inotify_.reset();
-    polling_.reset();
+    stopWatching();
     for (const auto& conversion : running_)
         conversion->engine->abort();
     running_.clear();

@@ -85,6 +85,8 @@ private:
     };
 
     bool watchFolders();
+    // Forgets every file waiting to settle or to start and closes the watches.
+    void stopWatching();
     FolderChanges* changesFor(const QString& folder);
     void connectChanges(FolderChanges* changes);
     void lookAt(const QString& folder);
