@@ -1,7 +1,6 @@
 #include "ui/MediaGrid.h"
 
 #include <QHeaderView>
-#include <QScrollBar>
 
 #include <algorithm>
 
@@ -16,8 +15,11 @@ MediaGrid::MediaGrid(QWidget* parent)
     horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     verticalHeader()->hide();
     verticalHeader()->setDefaultSectionSize(20);
-    horizontalHeader()->setDefaultSectionSize(100);
-    horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    // Each column as wide as its heading and the rows in sight; the file name takes the rest.
+    horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    horizontalHeader()->setSectionResizeMode(FileName, QHeaderView::Stretch);
+    // Only the rows in sight are measured, however long the list grows.
+    horizontalHeader()->setResizeContentsPrecision(0);
     horizontalHeader()->setStretchLastSection(false);
     horizontalHeader()->setHighlightSections(false);
     setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -30,7 +32,6 @@ MediaGrid::MediaGrid(QWidget* parent)
     setTextElideMode(Qt::ElideMiddle);
     setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
-    applyColumnWidths();
     selectListRow(1);
 }
 
@@ -66,25 +67,6 @@ int MediaGrid::writeMediaRow(MediaFacts file)
 void MediaGrid::keepCurrentRow(int formerCurrent)
 {
     selectListRow(std::clamp(formerCurrent, 1, lastRow()));
-}
-
-void MediaGrid::applyColumnWidths()
-{
-    setColumnWidth(FileSize, 90);
-    setColumnWidth(Video, 30);
-    setColumnWidth(Audio, 30);
-    setColumnWidth(Duration, 110);
-    setColumnWidth(FileName, clientWidth() - 264);
-}
-
-// The width inside the frame and beside a shown vertical scroll bar. It is computed from the
-// grid's own geometry so that it is right before the grid has been shown.
-int MediaGrid::clientWidth() const
-{
-    int width = contentsRect().width();
-    if (verticalScrollBar()->isVisible())
-        width -= verticalScrollBar()->width();
-    return width;
 }
 
 void MediaGrid::deleteListRow(int row)

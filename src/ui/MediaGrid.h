@@ -40,12 +40,6 @@ public:
     // into a new row at the end. Returns the row written.
     int writeMediaRow(MediaFacts file);
 
-    // Columns 1 to 4 get 90, 30, 30 and 110 pixels, column 0 the rest of the client width.
-    void applyColumnWidths();
-
-    // The width of the cells' area: inside the frame, beside a shown vertical scroll bar.
-    int clientWidth() const;
-
     // Removes one data row (1 to lastRow()); the following rows move up. The only data
     // row is emptied, never removed.
     void deleteListRow(int row);

@@ -160,11 +160,8 @@ void MediaListPanel::arrangeControls()
     buttons->addStretch();
     buttons->addWidget(aboutButton_);
 
-    QHeaderView* header = list_->horizontalHeader();
-    header->setSectionResizeMode(QHeaderView::ResizeToContents);
-    header->setSectionResizeMode(MediaGrid::FileName, QHeaderView::Stretch);
-    // Only the rows in sight are measured, however long the list grows.
-    header->setResizeContentsPrecision(0);
+    // The list is at least as wide as its headings.
+    const QHeaderView* header = list_->horizontalHeader();
     int headerWidths = 0;
     for (int column = 0; column < header->count(); ++column)
         headerWidths += header->sectionSizeHint(column);

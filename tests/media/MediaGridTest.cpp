@@ -4,6 +4,7 @@
 #include "support/MediaListRows.h"
 #include "ui/MediaListCommands.h"
 
+#include <QApplication>
 #include <QHeaderView>
 
 #include <gtest/gtest.h>
@@ -229,25 +230,24 @@ TEST(MediaGrid, RemovingWithoutSelectionRemovesNothing)
     EXPECT_EQ(grid.lastRow(), 3);
 }
 
-TEST(MediaGrid, ColumnWidthsFollowTheClientWidthAfterAResize)
+TEST(MediaGrid, ColumnsFitTheirHeadingsAndTheFileNameTakesTheRestAfterAResize)
 {
     MediaGrid grid;
     grid.resize(700, 200);
     grid.show();
-    grid.applyColumnWidths();
-    grid.setColumnWidth(MediaGrid::Video, 77); // the user drags a border
-    grid.setColumnWidth(MediaGrid::FileName, 50);
-
     grid.resize(900, 200);
-    grid.applyColumnWidths();
+    QApplication::processEvents();
 
-    EXPECT_EQ(grid.columnWidth(MediaGrid::FileSize), 90);
-    EXPECT_EQ(grid.columnWidth(MediaGrid::Video), 30);
-    EXPECT_EQ(grid.columnWidth(MediaGrid::Audio), 30);
-    EXPECT_EQ(grid.columnWidth(MediaGrid::Duration), 110);
-    EXPECT_EQ(grid.columnWidth(MediaGrid::FileName), grid.viewport()->width() - 264);
+    const QHeaderView* header = grid.horizontalHeader();
+    int fittedWidths = 0;
+    for (const int column :
+        {MediaGrid::FileSize, MediaGrid::Video, MediaGrid::Audio, MediaGrid::Duration}) {
+        EXPECT_GE(grid.columnWidth(column), header->sectionSizeHint(column)) << column;
+        fittedWidths += grid.columnWidth(column);
+    }
+    EXPECT_EQ(grid.columnWidth(MediaGrid::FileName), grid.viewport()->width() - fittedWidths);
     // The five columns fit the client area: no horizontal scrolling.
-    EXPECT_LE(grid.horizontalHeader()->length(), grid.viewport()->width());
+    EXPECT_LE(header->length(), grid.viewport()->width());
     EXPECT_GT(grid.viewport()->width(), 800);
 }
 
