@@ -240,10 +240,7 @@ void BatchEngine::streamsRead(Running& running, const std::optional<SourceStream
         QFile file(side.path);
         if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)
             || file.write(side.content) != side.content.size()) {
-            state_.doneSeconds += plan_.jobs[job].seconds;
-            removeSideFiles(*takeRunning(running));
-            fail(job);
-            launchMore();
+            failBeforeEncoding(running);
             return;
         }
     }
@@ -259,11 +256,7 @@ void BatchEngine::startEncoder(
     running.encoder = std::make_unique<EncoderJob>();
     EncoderJob* encoder = running.encoder.get();
     if (!encoder->start(invocation)) {
-        state_.doneSeconds += plan_.jobs[job].seconds;
-        removeSideFiles(*takeRunning(running));
-        fail(job);
-        // Called from launchMore() too: the next job starts from the event loop.
-        QMetaObject::invokeMethod(this, &BatchEngine::launchMore, Qt::QueuedConnection);
+        failBeforeEncoding(running);
         return;
     }
     if (!log_)
@@ -288,6 +281,16 @@ std::unique_ptr<BatchEngine::Running> BatchEngine::takeRunning(const Running& ru
     std::unique_ptr<Running> taken = std::move(*found);
     active_.erase(found);
     return taken;
+}
+
+void BatchEngine::failBeforeEncoding(Running& running)
+{
+    const int job = running.job;
+    state_.doneSeconds += plan_.jobs[job].seconds;
+    removeSideFiles(*takeRunning(running));
+    fail(job);
+    // Also reached from launchMore(): the next job starts from the event loop.
+    QMetaObject::invokeMethod(this, &BatchEngine::launchMore, Qt::QueuedConnection);
 }
 
 void BatchEngine::removeSideFiles(const Running& running)

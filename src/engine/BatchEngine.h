@@ -123,6 +123,9 @@ private:
     void startEncoder(
         Running& running, const EncoderInvocation& invocation, const QString& leftOut = {});
     std::unique_ptr<Running> takeRunning(const Running& running);
+    // A job whose encoder never ran (a side file or the start failed): it fails, and the
+    // next job starts.
+    void failBeforeEncoding(Running& running);
     void removeSideFiles(const Running& running);
     void handleOutput(Running& running, const QString& text);
     void jobEnded(EncoderJob* encoder, bool succeeded);
